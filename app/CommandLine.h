@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the game was asked to do on its command line.
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;
+    int width = 720, height = 1280;
+    std::string screenshot;
+    std::string dataDir;
+    std::string contentDir;
+    std::string events;  // file, or "-" for stdout
+    std::optional<int> autoplay;
+    bool validateContent = false;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the arguments were fine
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

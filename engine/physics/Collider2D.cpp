@@ -1,0 +1,113 @@
+#include "engine/physics/Collider2D.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+Collider2D::Collider2D() : creationIndex_(Engine::Current().NextCreationIndex()) {
+    Engine::Current().colliders.push_back(this);
+}
+
+Collider2D::Collider2D(const Collider2D& other)
+    : Component(other), offset(other.offset), creationIndex_(Engine::Current().NextCreationIndex()) {
+    Engine::Current().colliders.push_back(this);
+}
+
+Collider2D::~Collider2D() {
+    if (auto* e = Engine::CurrentOrNull()) {
+        auto& list = e->colliders;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+}
+
+int Collider2D::SortingKey() const {
+    if (auto* sr = gameObject().GetComponent<SpriteRenderer>()) return sr->sortingOrder;
+    if (auto* sr = gameObject().GetComponentInChildren<SpriteRenderer>(true)) return sr->sortingOrder;
+    return INT_MIN;
+}
+
+bool BoxCollider2D::OverlapPoint(Vec2 world) const {
+    Vec3 local = transform().InverseTransformPoint({world.x, world.y, 0});
+    float hx = size.x * 0.5f, hy = size.y * 0.5f;
+    float x = local.x - offset.x, y = local.y - offset.y;
+    return x >= -hx && x <= hx && y >= -hy && y <= hy;
+}
+
+namespace {
+Rect BoundsOf(const Affine2D& m, const std::vector<Vec2>& pts) {
+    if (pts.empty()) return {};
+    Vec2 p0 = m.Apply({pts[0].x, pts[0].y, 0}).xy();
+    float x0 = p0.x, x1 = p0.x, y0 = p0.y, y1 = p0.y;
+    for (auto& p : pts) {
+        Vec2 w = m.Apply({p.x, p.y, 0}).xy();
+        x0 = std::min(x0, w.x);
+        x1 = std::max(x1, w.x);
+        y0 = std::min(y0, w.y);
+        y1 = std::max(y1, w.y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+}  // namespace
+
+Rect BoxCollider2D::WorldBounds() const {
+    float hx = size.x * 0.5f, hy = size.y * 0.5f;
+    std::vector<Vec2> pts{{offset.x - hx, offset.y - hy},
+                          {offset.x + hx, offset.y - hy},
+                          {offset.x + hx, offset.y + hy},
+                          {offset.x - hx, offset.y + hy}};
+    return BoundsOf(transform().LocalToWorld(), pts);
+}
+
+void BoxCollider2D::FitToSprite() {
+    if (auto* sr = gameObject().GetComponent<SpriteRenderer>(); sr && sr->sprite) {
+        size = sr->sprite->WorldSize();
+        Vec2 pivot = sr->sprite->pivot;
+        offset = {(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
+    }
+}
+
+bool PolygonCollider2D::OverlapPoint(Vec2 world) const {
+    if (points.size() < 3) return false;
+    Vec3 local = transform().InverseTransformPoint({world.x, world.y, 0});
+    float x = local.x - offset.x, y = local.y - offset.y;
+    bool inside = false;
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Vec2& a = points[i];
+        const Vec2& b = points[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+Rect PolygonCollider2D::WorldBounds() const {
+    std::vector<Vec2> pts;
+    for (auto& p : points) pts.push_back(p + offset);
+    return BoundsOf(transform().LocalToWorld(), pts);
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 point, std::uint32_t layerMask) {
+    std::vector<RaycastHit2D> hits;
+    for (auto* c : Engine::Current().colliders) {
+        if (!c->isActiveAndEnabled() || c->IsDestroyRequested()) continue;
+        if (!LayerInMask(c->gameObject().layer, layerMask)) continue;
+        if (c->OverlapPoint(point)) hits.push_back({c, point});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        int ka = a.collider->SortingKey(), kb = b.collider->SortingKey();
+        if (ka != kb) return ka > kb;
+        return a.collider->creationIndex() > b.collider->creationIndex();
+    });
+    return hits;
+}
+
+RaycastHit2D Physics2D::Raycast(Vec2 point, std::uint32_t layerMask) {
+    auto hits = RaycastAll(point, layerMask);
+    return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+}  // namespace engine

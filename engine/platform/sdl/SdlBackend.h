@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/platform/IPlatform.h"
+
+// Factories of the SDL backend. This header names no SDL type, so the app and tests may include it.
+namespace engine {
+
+struct SdlOptions {
+    Vec2 size{720, 1280};
+    std::string title = "Hidden Objects";
+    bool vsync = true;
+};
+
+// A desktop window with real touch, mouse as a finger, and wheel or Ctrl+drag as a pinch.
+std::unique_ptr<IPlatform> CreateSdlWindowPlatform(const SdlOptions& options);
+// A software renderer drawing into memory (screenshots without a window). Text uses SDL_ttf.
+std::unique_ptr<IRenderer> CreateOffscreenRenderer(Vec2 size);
+// SDL_mixer output; null when no audio device can be opened.
+std::unique_ptr<IAudio> CreateSdlAudio();
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/scene/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    RefreshActiveState();
+}
+
+void Component::Destroy(Component* component) {
+    if (!component || component->destroyRequested_) return;
+    component->destroyRequested_ = true;
+    Engine::Current().RequestDestroy(component);
+}
+
+void Component::RunAwake() {
+    if (awoken_) return;
+    awoken_ = true;
+    Awake();
+}
+
+void Component::RunStart() {
+    if (started_) return;
+    started_ = true;
+    Start();
+}
+
+void Component::RefreshActiveState() {
+    if (destroyed_ || !owner_) return;
+    bool objectActive = owner_->activeInHierarchy();
+    if (objectActive && !awoken_) {
+        RunAwake();
+        if (destroyed_) return;
+        objectActive = owner_->activeInHierarchy();
+    }
+    bool should = objectActive && enabled_;
+    if (should && !activeState_) {
+        activeState_ = true;
+        OnEnable();
+    } else if (!should && activeState_) {
+        activeState_ = false;
+        OnDisable();
+    }
+}
+
+}  // namespace engine
