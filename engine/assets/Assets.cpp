@@ -1,0 +1,138 @@
+#include "engine/assets/Assets.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+
+namespace engine {
+namespace {
+struct Cache {
+    const void* renderer = nullptr;
+    std::map<std::string, std::shared_ptr<Texture>> textures;
+    std::map<std::string, std::shared_ptr<const SpriteAtlas>> atlases;
+    std::map<std::string, SpritePtr> sprites;
+    std::map<std::string, std::shared_ptr<AudioClip>> clips;
+    SpritePtr white;
+};
+Cache& TheCache() {
+    static Cache cache;
+    // Textures belong to one renderer: a new engine/renderer starts a fresh cache.
+    const void* current = Engine::CurrentOrNull() ? &Engine::Current().renderer() : nullptr;
+    if (cache.renderer != current) {
+        cache = Cache{};
+        cache.renderer = current;
+    }
+    return cache;
+}
+}  // namespace
+
+std::filesystem::path Assets::Resolve(const std::filesystem::path& path) {
+    return path.is_absolute() ? path : Paths::ContentDir() / path;
+}
+
+std::filesystem::path Assets::DefaultFont() {
+    for (const char* p :
+         {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf"})
+        if (std::filesystem::exists(p)) return p;
+    return Paths::ContentDir() / "fonts" / "DejaVuSans.ttf";
+}
+
+std::shared_ptr<Texture> Assets::LoadTexture(const std::filesystem::path& path) {
+    auto& c = TheCache();
+    auto full = Resolve(path).lexically_normal().string();
+    auto it = c.textures.find(full);
+    if (it != c.textures.end()) return it->second;
+    auto tex = Engine::Current().renderer().LoadTexture(full);
+    if (tex) c.textures[full] = tex;
+    return tex;
+}
+
+std::shared_ptr<const SpriteAtlas> Assets::LoadAtlas(const std::filesystem::path& jsonPath) {
+    auto& c = TheCache();
+    auto full = Resolve(jsonPath).lexically_normal();
+    auto key = full.string();
+    if (auto it = c.atlases.find(key); it != c.atlases.end()) return it->second;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        Log::Error("Cannot read atlas " + key);
+        return nullptr;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto json = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("texture") ||
+        !json["texture"].is_string() || !json.contains("sprites") || !json["sprites"].is_object()) {
+        Log::Error(key + ": not a sprite atlas (needs \"texture\" and \"sprites\")");
+        return nullptr;
+    }
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->file = key;
+    atlas->texture = LoadTexture(full.parent_path() / json["texture"].get<std::string>());
+    if (!atlas->texture) return nullptr;
+    float ppu = json.value("pixelsPerUnit", 100.0f);
+    for (auto& [name, s] : json["sprites"].items()) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = name;
+        sprite->texture = atlas->texture;
+        sprite->rect = {s.value("x", 0.0f), s.value("y", 0.0f), s.value("w", 0.0f), s.value("h", 0.0f)};
+        sprite->pixelsPerUnit = ppu;
+        if (s.contains("hull") && s["hull"].is_array())
+            for (auto& p : s["hull"])
+                if (p.is_array() && p.size() == 2)
+                    sprite->hull.push_back({p[0].get<float>(), p[1].get<float>()});
+        atlas->sprites[name] = sprite;
+    }
+    c.atlases[key] = atlas;
+    return atlas;
+}
+
+SpritePtr Assets::LoadSprite(const std::filesystem::path& path, float pixelsPerUnit,
+                             std::array<float, 4> border) {
+    auto& c = TheCache();
+    auto key = Resolve(path).lexically_normal().string() + "@" + std::to_string(pixelsPerUnit);
+    if (auto it = c.sprites.find(key); it != c.sprites.end()) return it->second;
+    auto tex = LoadTexture(path);
+    if (!tex) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = path.stem().string();
+    sprite->texture = tex;
+    sprite->rect = {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->border = border;
+    c.sprites[key] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<AudioClip> Assets::LoadClip(const std::filesystem::path& path) {
+    auto& c = TheCache();
+    auto full = Resolve(path).lexically_normal().string();
+    if (auto it = c.clips.find(full); it != c.clips.end()) return it->second;
+    auto clip = Engine::Current().audio().LoadClip(full);
+    if (clip) c.clips[full] = clip;
+    return clip;
+}
+
+SpritePtr Assets::WhiteSprite() {
+    auto& c = TheCache();
+    if (!c.white) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = "white";
+        sprite->texture =
+            Engine::Current().renderer().CreateTexture(4, 4, std::vector<std::uint32_t>(16, 0xFFFFFFFFu));
+        sprite->rect = {0, 0, 4, 4};
+        sprite->pixelsPerUnit = 4;
+        c.white = sprite;
+    }
+    return c.white;
+}
+
+void Assets::Clear() {
+    TheCache() = Cache{};
+}
+
+}  // namespace engine
