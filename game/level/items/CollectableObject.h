@@ -1,0 +1,86 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "game/level/items/CollectableContent.h"
+
+namespace game {
+
+class InteractiveObject;
+class CollectableMoveHandler;   // the collect-flight service of the item panel
+class ChangeScaleTween;         // tween component; its Duration sets the flight time
+class ILevelCompletionHandler;
+
+// A hidden object of the level. OnTouched() picks it: haptic pulse, OnPicked (the registry counts it
+// inside that call), the id saved, then it grows, shrinks and flies to the item panel and hides.
+class CollectableObject : public engine::Component {
+public:
+    HOG_CLONEABLE(CollectableObject)
+    CollectableObject() = default;
+    // A copy of a template: same kind, id and settings, not picked, not subscribed.
+    CollectableObject(const CollectableObject& other);
+
+    static constexpr float SCALE_TIME = 0.5f;
+    // Sorting order while it animates, above the scene.
+    static constexpr int PICKED_SORTING_ORDER = 100;
+
+    // From the object's current world position to the world position to fly to this frame.
+    using TargetFunction = std::function<engine::Vec3(engine::Vec3)>;
+
+    // Injection: every argument may be null (services not bound in this scene).
+    // completionHandler lets the pick see that it finished the level, so that it does not save its id
+    // into the list the completion has just emptied.
+    void Construct(CollectableMoveHandler* uiObjectsList, ILevelCompletionHandler* completionHandler);
+
+    // Picks the object; does nothing when it is already picked. Also called by boosters.
+    void OnTouched();
+    // Marks the object picked and deactivates it when the saved game lists its id; returns IsPicked().
+    bool CheckSaves();
+
+    engine::Event<CollectableObject*> OnPicked;  // once, at the pick
+
+    CollectableContentPtr Config;  // the object's kind
+    std::string id;                // unique across all levels
+    bool _addToObjectsList = true;
+
+    const std::string& Id() const { return id; }
+    bool AddToObjectsList() const { return _addToObjectsList; }
+    bool IsPicked() const { return _isPicked; }
+    // Config->Icon; logs "<name> has null config!" and answers none without a config.
+    engine::SpritePtr Sprite() const;
+    // The InteractiveObject on the same scene object (cached on first use), or null.
+    InteractiveObject* Interactive();
+
+    // Optional scale-tween component; when not set, the first found among the children at Awake.
+    engine::Ref<ChangeScaleTween> _scaleTween;
+    // Flight time: the scale tween's duration when there is one, else SCALE_TIME.
+    float FlightTime() const;
+    // For content without tween components (and tests): overrides the flight time when set.
+    std::optional<float> _flightTimeOverride;
+
+    void OnCloned(const engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void PlayPickAnimation(TargetFunction target);
+
+    CollectableMoveHandler* _uiObjectsList = nullptr;
+    ILevelCompletionHandler* _completionHandler = nullptr;
+    engine::Ref<InteractiveObject> _interactive;
+    engine::Subscription _touchSubscription;
+    bool _isPicked = false;
+};
+
+}  // namespace game
