@@ -5,7 +5,7 @@ namespace game {
 
 // The counter of one item kind in the current level.
 class CollectableItemData {
-public:
+  public:
     // Adds one and raises OnCountChanged; with checkTarget, raises OnItemsCollected once when the
     // target is reached. Counters filled from the saved game pass false.
     void IncreaseCount(bool checkTarget);
@@ -18,7 +18,7 @@ public:
     engine::Event<int, int> OnCountChanged;  // (collected, target), after every increase
     engine::Event<> OnItemsCollected;        // at most once, when a pick completes the kind
 
-private:
+  private:
     int _collectedCount = 0;
     bool _isFinished = false;
 };

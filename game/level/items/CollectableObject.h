@@ -3,25 +3,26 @@
 #include <optional>
 #include <string>
 
-#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/di/Optional.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/level/items/CollectableContent.h"
+#include "game/level/items/ICollectTargetProvider.h"
 
 namespace game {
 
 class InteractiveObject;
-class CollectableMoveHandler;   // the collect-flight service of the item panel
-class ChangeScaleTween;         // tween component; its Duration sets the flight time
 class ILevelCompletionHandler;
 
 // A hidden object of the level. OnTouched() picks it: haptic pulse, OnPicked (the registry counts it
 // inside that call), the id saved, then it grows, shrinks and flies to the item panel and hides.
 class CollectableObject : public engine::Component {
-public:
+  public:
     HOG_CLONEABLE(CollectableObject)
     CollectableObject() = default;
     // A copy of a template: same kind, id and settings, not picked, not subscribed.
@@ -31,13 +32,12 @@ public:
     // Sorting order while it animates, above the scene.
     static constexpr int PICKED_SORTING_ORDER = 100;
 
-    // From the object's current world position to the world position to fly to this frame.
-    using TargetFunction = std::function<engine::Vec3(engine::Vec3)>;
+    using TargetFunction = ICollectTargetProvider::TargetFunction;
 
-    // Injection: every argument may be null (services not bound in this scene).
-    // completionHandler lets the pick see that it finished the level, so that it does not save its id
-    // into the list the completion has just emptied.
-    void Construct(CollectableMoveHandler* uiObjectsList, ILevelCompletionHandler* completionHandler);
+    // Injection; both may be absent. The completion handler lets a pick see that the level is over, so
+    // that it does not save its id into the list the completion has just emptied.
+    void Construct(engine::Optional<ICollectTargetProvider> uiObjectsList,
+                   engine::Optional<ILevelCompletionHandler> completionHandler);
 
     // Picks the object; does nothing when it is already picked. Also called by boosters.
     void OnTouched();
@@ -58,25 +58,25 @@ public:
     // The InteractiveObject on the same scene object (cached on first use), or null.
     InteractiveObject* Interactive();
 
-    // Optional scale-tween component; when not set, the first found among the children at Awake.
-    engine::Ref<ChangeScaleTween> _scaleTween;
-    // Flight time: the scale tween's duration when there is one, else SCALE_TIME.
+    // Flight time: the configured scale tween's duration when there is one, else SCALE_TIME.
+    // HOOK(tween components): the ChangeScaleTween component (configured, else the first among the
+    // children at Awake) sets it through this field once that component exists.
     float FlightTime() const;
-    // For content without tween components (and tests): overrides the flight time when set.
-    std::optional<float> _flightTimeOverride;
+    std::optional<float> _scaleTweenDuration;
 
     void OnCloned(const engine::CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void PlayPickAnimation(TargetFunction target);
+    engine::Task<> Flight(TargetFunction target, engine::CancellationToken token);
 
-    CollectableMoveHandler* _uiObjectsList = nullptr;
+    ICollectTargetProvider* _uiObjectsList = nullptr;
     ILevelCompletionHandler* _completionHandler = nullptr;
     engine::Ref<InteractiveObject> _interactive;
     engine::Subscription _touchSubscription;

@@ -25,7 +25,7 @@ class ILevelCompletionHandler;
 // OnItemsCollected and OnAllObjectsCollected), CollectedCount rises, OnObjectCollected,
 // OnObjectsCountChanged, then CompleteLevel() on the completion handler once every object is collected.
 class CollectableObjectsList {
-public:
+  public:
     struct ItemEntry {
         engine::SpritePtr Icon;  // the key: the icon of the kind's first object
         std::unique_ptr<CollectableItemData> Data;
@@ -62,7 +62,7 @@ public:
     engine::Event<> OnAllObjectsCollected;
     engine::Event<CollectableObject*> OnObjectCollected;
 
-private:
+  private:
     void OnObjectPicked(CollectableObject* obj);
     void OnKindCompleted();
     CollectableItemData* FindKind(const engine::SpritePtr& icon) const;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/di/Optional.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
@@ -12,11 +13,11 @@ class InputHandler;
 // On every tappable object: turns the engine's press report on the object's collider into OnTouched,
 // unless the interface covers the pointer. Acts at touch-down; no release or drag test.
 class InteractiveObject : public engine::Component, public engine::IPressHandler {
-public:
+  public:
     HOG_CLONEABLE(InteractiveObject)
 
-    // Injection: the touch input, when the scene binds one (may be null).
-    void Construct(InputHandler* input);
+    // Injection: the touch input, when the scene binds one.
+    void Construct(engine::Optional<InputHandler> input);
 
     engine::Event<InteractiveObject*> OnTouched;
 
