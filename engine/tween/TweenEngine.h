@@ -1,0 +1,118 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+// Steps every running tween once per frame at the timer step, after tasks. Tweens live in pooled
+// slots (grown in chunks, reused after a kill, never moved), so creating and killing tweens does not
+// allocate per frame once the pool is warm. One per engine, made on first use.
+class TweenEngine : public EngineSystem {
+  public:
+    static constexpr int ORDER = 200;
+    static constexpr std::uint32_t CHUNK = 256;
+
+    TweenEngine();
+    ~TweenEngine() override;
+    TweenEngine(const TweenEngine&) = delete;
+    TweenEngine& operator=(const TweenEngine&) = delete;
+
+    static TweenEngine& Current();
+    static TweenEngine* Find();
+
+    int Order() const override { return ORDER; }
+    void OnTimers() override;
+    // One step with explicit deltas (benchmarks, tools). `frame` tells tweens made during this
+    // frame's earlier steps to start at zero time.
+    void Step(float deltaTime, float unscaledDeltaTime, std::int64_t frame);
+
+    int ActiveCount() const;
+    std::size_t PoolSize() const { return chunks_.size() * CHUNK; }
+
+    // ---- used by Tween and Sequence
+    struct Child {
+        std::uint32_t index;
+        std::uint32_t generation;
+        double start;   // on the sequence's timeline
+        double length;  // its delay plus all its loops
+    };
+    enum class Kind : std::uint8_t { Value, Custom, Sequence };
+    struct Slot {
+        std::uint32_t generation = 1;
+        bool alive = false;
+        bool nested = false;
+        bool paused = false;
+        bool complete = false;
+        bool started = false;  // start values taken
+        bool unscaled = false;
+        bool autoKill = true;
+        bool relative = false;
+        Kind kind = Kind::Value;
+        LoopType loopType = LoopType::Restart;
+        Ease ease = Ease::Unset;
+        std::uint8_t dims = 0;
+        float overshoot = Easing::DEFAULT_OVERSHOOT;
+        float period = Easing::DEFAULT_PERIOD;
+        int loops = 1;
+        int completedLoops = 0;
+        std::uint32_t version = 0;  // bumped by every control call: a callback changed the plan
+        std::int64_t createdFrame = 0;
+        double duration = 0;
+        double delay = 0;
+        double delayElapsed = 0;
+        double position = 0;  // time played over all loops, delay excluded
+        float start[4] = {0, 0, 0, 0};
+        float end[4] = {0, 0, 0, 0};
+        float change[4] = {0, 0, 0, 0};
+        std::function<void(float*)> get;
+        std::function<void(const float*)> set;
+        std::function<void(float)> custom;
+        std::vector<Child> children;
+        double lastJoinStart = 0;
+        const void* target = nullptr;
+        Ref<SceneObject> link;
+        Subscription linkSubscription;
+        Event<> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    };
+
+    Slot* Resolve(std::uint32_t index, std::uint32_t generation);
+    Tween Allocate(Kind kind, float duration);
+    void Kill(Slot& slot, std::uint32_t index, bool complete);
+    void Complete(Slot& slot, std::uint32_t index);
+    void Rewind(Slot& slot, bool includeDelay);
+    bool Nest(Slot& sequence, std::uint32_t seqIndex, Tween child, double at);
+    int KillTarget(const void* target, bool complete);
+    int KillAll(bool complete);
+
+  private:
+    Slot& At(std::uint32_t index) { return chunks_[index / CHUNK][index % CHUNK]; }
+    // Moves a tween to `position` on its own timeline, applying values and running callbacks. False
+    // when a callback ended or re-planned the tween (the caller must then leave it alone).
+    bool GotoPosition(std::uint32_t index, double position, bool nestedInSequence);
+    bool Advance(std::uint32_t index, double dt, bool nestedInSequence);
+    void Apply(Slot& slot, int loop, double localTime);
+    bool ApplySequence(std::uint32_t index, double time, bool forward);
+    void TakeStartValues(Slot& slot);
+    bool Fire(std::uint32_t index, Event<> Slot::*event);
+    double Length(const Slot& slot) const;
+    void Release(std::uint32_t index);
+    void FlushReleases();
+
+    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    std::vector<std::uint32_t> free_;
+    std::vector<std::uint32_t> active_;
+    std::vector<std::uint32_t> toRelease_;
+    int depth_ = 0;
+    std::int64_t frame_ = 0;
+    bool tearingDown_ = false;
+};
+
+}  // namespace engine
