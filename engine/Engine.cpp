@@ -22,9 +22,9 @@ Engine::Engine(IPlatform& platform) : platform_(platform) {
 }
 
 Engine::~Engine() {
-    for (auto* s : SortedSystems()) s->OnSceneUnloading(*active_);
+    ForEachSystem([this](EngineSystem& s) { s.OnSceneUnloading(*active_); });
     active_->Unload();
-    for (auto* s : SortedSystems()) s->OnSceneUnloading(*persistent_);
+    ForEachSystem([this](EngineSystem& s) { s.OnSceneUnloading(*persistent_); });
     persistent_->Unload();
     active_.reset();
     persistent_.reset();
@@ -69,7 +69,7 @@ void Engine::LoadSceneNow(const std::string& path) {
 }
 
 void Engine::UnloadActive() {
-    for (auto* s : SortedSystems()) s->OnSceneUnloading(*active_);
+    ForEachSystem([this](EngineSystem& s) { s.OnSceneUnloading(*active_); });
     active_->Unload();
     FlushDestroyed();
 }
@@ -88,33 +88,53 @@ void Engine::FinishSceneLoads() {
 }
 
 void Engine::AddSystem(EngineSystem* system) {
-    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+    if (!system || std::find(systems_.begin(), systems_.end(), system) != systems_.end()) return;
+    // Kept sorted by order (stable: equal orders run in the order they were added).
+    auto at = std::upper_bound(systems_.begin(), systems_.end(), system,
+                               [](EngineSystem* a, EngineSystem* b) { return a->Order() < b->Order(); });
+    systems_.insert(at, system);
 }
 
 void Engine::RemoveSystem(EngineSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }
 
-std::vector<EngineSystem*> Engine::SortedSystems() const {
-    auto sorted = systems_;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](EngineSystem* a, EngineSystem* b) { return a->Order() < b->Order(); });
-    return sorted;
+template <typename F>
+void Engine::ForEachSystem(F&& call) {
+    if (systems_.empty()) return;
+    // A snapshot, so a system may add or remove systems while it runs; one removed meanwhile is skipped.
+    auto snapshot = systems_;
+    for (auto* s : snapshot)
+        if (std::find(systems_.begin(), systems_.end(), s) != systems_.end()) call(*s);
 }
 
 void Engine::RegisterComponent(Component* c) {
+    if (!c || c->registryIndex_ != Component::NOT_REGISTERED) return;
+    c->registryIndex_ = components_.size();
     components_.push_back(c);
 }
 
 void Engine::UnregisterComponent(Component* c) {
+    if (!c) return;
+    std::size_t i = c->registryIndex_;
+    c->registryIndex_ = Component::NOT_REGISTERED;
     // Cleared in place so a running Update loop keeps its indices; compacted at frame end.
-    for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
-        if (*it == c) {
-            *it = nullptr;
-            componentsDirty_ = true;
-            return;
-        }
+    if (i < components_.size() && components_[i] == c) {
+        components_[i] = nullptr;
+        componentsDirty_ = true;
     }
+}
+
+void Engine::CompactComponents() {
+    if (!componentsDirty_) return;
+    std::size_t out = 0;
+    for (Component* c : components_) {
+        if (!c) continue;
+        c->registryIndex_ = out;
+        components_[out++] = c;
+    }
+    components_.resize(out);
+    componentsDirty_ = false;
 }
 
 void Engine::RequestDestroy(SceneObject* o) {
@@ -132,14 +152,8 @@ void Engine::FlushDestroyed() {
         for (auto& ref : components) {
             Component* c = ref.Get();
             if (!c || c->destroyed_) continue;
-            if (c->activeState_) {
-                c->activeState_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
-            c->destroyed_ = true;
-            c->OnDestroying.Invoke();
-            UnregisterComponent(c);
+            c->RunDestroy();
+            if (!ref) continue;  // its object went away inside the callbacks
             auto& list = c->owner_->components_;
             for (auto it = list.begin(); it != list.end(); ++it)
                 if (it->get() == c) {
@@ -161,17 +175,18 @@ void Engine::FlushDestroyed() {
             auto doomed = o->DetachFromParent();
         }
     }
-    if (componentsDirty_) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        componentsDirty_ = false;
-    }
+    CompactComponents();
+}
+
+bool Engine::Doomed(const Component* c) {
+    return c->destroyRequested_ || c->owner_->IsDestroyRequestedInHierarchy();
 }
 
 void Engine::RunStart() {
     std::size_t count = components_.size();
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && !c->started_ && c->activeState_ && !c->destroyRequested_) c->RunStart();
+        if (c && !c->started_ && c->activeState_ && !Doomed(c)) c->RunStart();
     }
 }
 
@@ -179,7 +194,8 @@ void Engine::RunUpdate(bool late) {
     std::size_t count = components_.size();
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (!c || !c->started_ || !c->activeState_) continue;
+        // Nothing marked for destruction acts again, even before the end of the frame.
+        if (!c || !c->started_ || !c->activeState_ || Doomed(c)) continue;
         if (late)
             c->LateUpdate();
         else
@@ -190,8 +206,13 @@ void Engine::RunUpdate(bool late) {
 void Engine::DeliverPresses() {
     Camera* cam = Camera::main();
     if (!cam) return;
-    for (const Touch& t : touches_.touches()) {
-        if (t.phase != TouchPhase::Began || t.startedOverUi) continue;
+    // A copy: a handler may change the touch state (a tutorial cancelling touches, for instance).
+    std::vector<Touch> began;
+    for (const Touch& t : touches_.touches())
+        if (t.phase == TouchPhase::Began && !t.startedOverUi) began.push_back(t);
+    for (const Touch& t : began) {
+        cam = Camera::main();
+        if (!cam) return;
         Vec3 world = cam->ScreenToWorldPoint({t.position.x, t.position.y, 0});
         auto hit = Physics2D::Raycast(world.xy());
         if (!hit) continue;
@@ -200,7 +221,7 @@ void Engine::DeliverPresses() {
         for (auto* handler : target->GetComponents<IPressHandler>()) {
             if (!target) break;
             auto* comp = dynamic_cast<Component*>(handler);
-            if (comp && !comp->isActiveAndEnabled()) continue;
+            if (comp && (!comp->isActiveAndEnabled() || Doomed(comp))) continue;
             handler->OnPress(data);
         }
     }
@@ -221,14 +242,13 @@ bool Engine::Frame() {
         elapsed = lastNow_ < 0 ? 1.0 / 60.0 : now - lastNow_;
     lastNow_ = now;
     Time::Advance(elapsed, now);
-    auto systems = SortedSystems();
     // 3. presses: interface first, then colliders
-    for (auto* s : systems) s->OnInput();
+    ForEachSystem([](EngineSystem& s) { s.OnInput(); });
     DeliverPresses();
     // 4-7
     RunStart();
     RunUpdate(false);
-    for (auto* s : SortedSystems()) s->OnTimers();
+    ForEachSystem([](EngineSystem& s) { s.OnTimers(); });
     RunUpdate(true);
     // 8. destruction, scene loads
     FlushDestroyed();
@@ -254,57 +274,96 @@ void Engine::Render() {
     IRenderer& r = platform_.Renderer();
     Camera* cam = Camera::main();
     r.BeginFrame(cam ? cam->backgroundColor : Color::Black());
-    if (cam) {
-        Rect view = cam->WorldRect();
-        std::vector<SpriteRenderer*> visible;
-        visible.reserve(spriteRenderers.size());
-        for (auto* sr : spriteRenderers) {
-            if (!sr->isActiveAndEnabled() || !sr->sprite || !sr->sprite->texture || sr->color.a <= 0)
-                continue;
-            if (!sr->WorldBounds().Overlaps(view)) continue;
-            visible.push_back(sr);
-        }
-        std::sort(visible.begin(), visible.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-            return a->creationIndex() < b->creationIndex();
-        });
-        float ppu = cam->PixelsPerUnit();
-        for (auto* sr : visible) {
-            const Sprite& s = *sr->sprite;
-            Transform& tr = sr->transform();
-            Vec3 scale = tr.lossyScale();
-            Vec2 size = s.WorldSize();
-            // Centre of the quad relative to the pivot, in local units.
-            Vec2 localCenter{(0.5f - s.pivot.x) * size.x, (0.5f - s.pivot.y) * size.y};
-            Vec3 worldCenter = tr.TransformPoint({localCenter.x, localCenter.y, 0});
-            Vec3 screen = cam->WorldToScreenPoint(worldCenter);
-            Vec2 screenSize{std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu};
-            bool flipX = sr->flipX != (scale.x < 0), flipY = sr->flipY != (scale.y < 0);
-            bool clipped = false;
-            if (sr->maskInteraction != MaskInteraction::None && !spriteMasks.empty()) {
-                for (auto* m : spriteMasks) {
-                    if (!m->isActiveAndEnabled()) continue;
-                    Rect wr = m->WorldRect();
-                    Vec3 a = cam->WorldToScreenPoint({wr.x, wr.y, 0});
-                    Vec3 b = cam->WorldToScreenPoint({wr.xMax(), wr.yMax(), 0});
-                    if (sr->maskInteraction == MaskInteraction::VisibleInsideMask) {
-                        r.PushClip(Rect::MinMax(a.x, a.y, b.x, b.y));
-                        clipped = true;
-                    }
-                    break;
-                }
-            }
-            r.DrawTexture(*s.texture, s.rect, screen.xy(), screenSize, tr.rotation(), sr->color, flipX,
-                          flipY);
-            if (clipped) r.PopClip();
-        }
-    }
-    for (auto* s : SortedSystems()) s->OnRender(r);
+    if (cam) DrawSprites(r, *cam);
+    ForEachSystem([&r](EngineSystem& s) { s.OnRender(r); });
     if (!screenshotPath_.empty()) {
         screenshotOk_ = r.SaveScreenshot(screenshotPath_);
         screenshotPath_.clear();
     }
     r.EndFrame();
+}
+
+void Engine::DrawSprites(IRenderer& r, const Camera& cam) {
+    // The list is kept between frames so drawing allocates nothing once it has grown.
+    drawList_.clear();
+    for (auto* sr : spriteRenderers) {
+        if (!sr->isActiveAndEnabled() || !sr->sprite || !sr->sprite->texture || sr->color.a <= 0) continue;
+        drawList_.push_back({sr, sr->sortingOrder, sr->creationIndex()});
+    }
+    auto below = [](const DrawItem& a, const DrawItem& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    };
+    if (!std::is_sorted(drawList_.begin(), drawList_.end(), below))
+        std::sort(drawList_.begin(), drawList_.end(), below);
+
+    const Rect view = cam.WorldRect();
+    const Vec2 camPos = cam.transform().position().xy();
+    const Vec2 half = cam.ScreenSize() * 0.5f;
+    const float ppu = cam.PixelsPerUnit();
+    auto toScreen = [&](Vec2 w) { return (w - camPos) * ppu + half; };
+
+    // One mask, the first enabled one, as a screen rectangle.
+    const SpriteMask* mask = nullptr;
+    Rect maskRect;
+    for (auto* m : spriteMasks)
+        if (m->isActiveAndEnabled()) {
+            mask = m;
+            Rect wr = m->WorldRect();
+            Vec2 a = toScreen({wr.x, wr.y}), b = toScreen({wr.xMax(), wr.yMax()});
+            maskRect = Rect::MinMax(a.x, a.y, b.x, b.y);
+            break;
+        }
+
+    for (const DrawItem& item : drawList_) {
+        const SpriteRenderer& sr = *item.sr;
+        const Sprite& s = *sr.sprite;
+        const Transform& tr = sr.transform();
+        const Affine2D m = tr.LocalToWorld();
+        const Vec2 size = s.WorldSize();
+        // Cull by the world bounds of the quad.
+        float x0 = -s.pivot.x * size.x, y0 = -s.pivot.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
+        Vec2 c0 = m.Apply({x0, y0, 0}).xy(), c1 = m.Apply({x1, y0, 0}).xy();
+        Vec2 c2 = m.Apply({x1, y1, 0}).xy(), c3 = m.Apply({x0, y1, 0}).xy();
+        Rect bounds = Rect::MinMax(std::min({c0.x, c1.x, c2.x, c3.x}), std::min({c0.y, c1.y, c2.y, c3.y}),
+                                   std::max({c0.x, c1.x, c2.x, c3.x}), std::max({c0.y, c1.y, c2.y, c3.y}));
+        if (!bounds.Overlaps(view)) continue;
+
+        const Vec3 scale = tr.lossyScale();
+        // Centre of the quad relative to the pivot, in local units.
+        Vec2 worldCenter = m.Apply({(0.5f - s.pivot.x) * size.x, (0.5f - s.pivot.y) * size.y, 0}).xy();
+        Vec2 screen = toScreen(worldCenter);
+        Vec2 screenSize{std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu};
+        bool flipX = sr.flipX != (scale.x < 0), flipY = sr.flipY != (scale.y < 0);
+        float angle = tr.rotation();
+        auto draw = [&] {
+            r.DrawTexture(*s.texture, s.rect, screen, screenSize, angle, sr.color, flipX, flipY);
+        };
+
+        if (!mask || sr.maskInteraction == MaskInteraction::None) {
+            draw();
+        } else if (sr.maskInteraction == MaskInteraction::VisibleInsideMask) {
+            r.PushClip(maskRect);
+            draw();
+            r.PopClip();
+        } else {
+            // Outside the mask: up to four bands around it, each clipped to the sprite's screen box.
+            Vec2 b0 = toScreen(bounds.Center() - bounds.Size() * 0.5f),
+                 b1 = toScreen(bounds.Center() + bounds.Size() * 0.5f);
+            Rect box = Rect::MinMax(b0.x, b0.y, b1.x, b1.y);
+            const Rect& k = maskRect;
+            const Rect bands[4] = {Rect::MinMax(box.x, box.y, box.xMax(), k.y),
+                                   Rect::MinMax(box.x, k.yMax(), box.xMax(), box.yMax()),
+                                   Rect::MinMax(box.x, k.y, k.x, k.yMax()),
+                                   Rect::MinMax(k.xMax(), k.y, box.xMax(), k.yMax())};
+            for (const Rect& band : bands) {
+                Rect clip = band.Intersect(box);
+                if (band.w <= 0 || band.h <= 0 || clip.w <= 0 || clip.h <= 0) continue;
+                r.PushClip(clip);
+                draw();
+                r.PopClip();
+            }
+        }
+    }
 }
 
 }  // namespace engine

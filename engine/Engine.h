@@ -122,8 +122,13 @@ class Engine {
     void DeliverPresses();
     void FinishSceneLoads();
     void Render();
+    void DrawSprites(IRenderer& renderer, const Camera& camera);
     void UnloadActive();
-    std::vector<EngineSystem*> SortedSystems() const;
+    template <typename F>
+    void ForEachSystem(F&& call);
+    void CompactComponents();
+    // Marked for destruction, itself or through its object or a parent.
+    static bool Doomed(const Component* c);
 
     IPlatform& platform_;
     std::unique_ptr<Scene> active_;
@@ -131,13 +136,19 @@ class Engine {
     std::map<std::string, SceneBuilder> builders_;
     std::vector<std::shared_ptr<SceneLoadOperation>> pendingLoads_;
     std::vector<std::int64_t> requestedFrame_;
-    std::vector<EngineSystem*> systems_;
+    std::vector<EngineSystem*> systems_;  // sorted by Order()
     std::vector<Component*> components_;
     bool componentsDirty_ = false;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     TouchState touches_;
     std::vector<PointerEvent> events_;
+    struct DrawItem {
+        SpriteRenderer* sr;
+        int order;
+        std::uint64_t index;
+    };
+    std::vector<DrawItem> drawList_;
     std::int64_t frame_ = 0;
     std::uint64_t creationCounter_ = 0;
     double lastNow_ = -1;

@@ -14,15 +14,10 @@ Touch* TouchState::FindByFinger(int fingerId) {
 
 void TouchState::BeginFrame(const std::vector<PointerEvent>& events) {
     // Fingers that ended last frame are gone now; the rest start the frame stationary.
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) {
-                                      return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                  }),
-                   touches_.end());
-    platformIds_.erase(std::remove_if(platformIds_.begin(), platformIds_.end(),
-                                      [this](auto& p) { return FindByFinger(p.second) == nullptr; }),
-                       platformIds_.end());
-    std::vector<Vec2> startPositions;
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    std::erase_if(platformIds_, [this](auto& p) { return FindByFinger(p.second) == nullptr; });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -32,24 +27,43 @@ void TouchState::BeginFrame(const std::vector<PointerEvent>& events) {
             if (p.first == platformId) return p.second;
         return -1;
     };
-    for (const auto& e : events) {
+    // Events held back last frame come first, in their order.
+    std::vector<PointerEvent> pending = std::move(carried_);
+    carried_.clear();
+    pending.insert(pending.end(), events.begin(), events.end());
+    std::vector<std::int64_t> heldFingers;  // once one event of a finger waits, its later ones wait too
+    auto hold = [&](const PointerEvent& e) {
+        carried_.push_back(e);
+        if (std::find(heldFingers.begin(), heldFingers.end(), e.fingerId) == heldFingers.end())
+            heldFingers.push_back(e.fingerId);
+    };
+    for (const auto& e : pending) {
+        if (std::find(heldFingers.begin(), heldFingers.end(), e.fingerId) != heldFingers.end()) {
+            carried_.push_back(e);
+            continue;
+        }
         int id = smallId(e.fingerId);
+        Touch* t = id >= 0 ? FindByFinger(id) : nullptr;
+        bool endedNow = t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
         switch (e.type) {
             case PointerEvent::Type::Down: {
-                if (id >= 0) break;  // already down
+                if (endedNow) {
+                    hold(e);  // down again in the frame it lifted: a new touch next frame
+                    break;
+                }
+                if (t) break;  // already down
                 int next = 0;
                 while (FindByFinger(next)) ++next;
                 platformIds_.push_back({e.fingerId, next});
-                Touch t;
-                t.fingerId = next;
-                t.position = e.position;
-                t.phase = TouchPhase::Began;
-                touches_.push_back(t);
+                Touch touch;
+                touch.fingerId = next;
+                touch.position = e.position;
+                touch.phase = TouchPhase::Began;
+                touches_.push_back(touch);
                 break;
             }
             case PointerEvent::Type::Move: {
-                Touch* t = id >= 0 ? FindByFinger(id) : nullptr;
-                if (!t) break;
+                if (!t || endedNow) break;
                 t->deltaPosition += e.position - t->position;
                 t->position = e.position;
                 if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
@@ -57,8 +71,11 @@ void TouchState::BeginFrame(const std::vector<PointerEvent>& events) {
             }
             case PointerEvent::Type::Up:
             case PointerEvent::Type::Cancel: {
-                Touch* t = id >= 0 ? FindByFinger(id) : nullptr;
-                if (!t) break;
+                if (!t || endedNow) break;
+                if (t->phase == TouchPhase::Began) {
+                    hold(e);  // lifted in the frame it landed: report the press first
+                    break;
+                }
                 t->deltaPosition += e.position - t->position;
                 t->position = e.position;
                 t->phase = e.type == PointerEvent::Type::Up ? TouchPhase::Ended : TouchPhase::Canceled;

@@ -18,7 +18,9 @@ struct Touch {
 };
 
 // Touch state of the current frame, built from the platform's pointer events. A finger that lifted
-// is reported once more with phase Ended, then dropped.
+// is reported once more with phase Ended, then dropped. A finger changes phase at most once a frame:
+// one that goes down and up within a single poll is Began this frame and Ended the next, so a quick
+// tap is never lost; its later events wait for the next frame too.
 class TouchState {
   public:
     void BeginFrame(const std::vector<PointerEvent>& events);
@@ -27,11 +29,13 @@ class TouchState {
     void Clear() {
         touches_.clear();
         platformIds_.clear();
+        carried_.clear();
     }
 
   private:
     std::vector<Touch> touches_;
     std::vector<std::pair<std::int64_t, int>> platformIds_;  // platform id -> small finger id
+    std::vector<PointerEvent> carried_;                      // events held back for the next frame
 };
 
 // Read access for components: the current frame's touches and the mouse.

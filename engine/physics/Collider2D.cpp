@@ -25,10 +25,17 @@ Collider2D::~Collider2D() {
     }
 }
 
+namespace {
+// The sprite drawn with a collider's object: its own, else the first in its children.
+const SpriteRenderer* DrawnWith(const Collider2D& c) {
+    if (auto* sr = c.gameObject().GetComponent<SpriteRenderer>()) return sr;
+    return c.gameObject().GetComponentInChildren<SpriteRenderer>(true);
+}
+}  // namespace
+
 int Collider2D::SortingKey() const {
-    if (auto* sr = gameObject().GetComponent<SpriteRenderer>()) return sr->sortingOrder;
-    if (auto* sr = gameObject().GetComponentInChildren<SpriteRenderer>(true)) return sr->sortingOrder;
-    return INT_MIN;
+    const SpriteRenderer* sr = DrawnWith(*this);
+    return sr ? sr->sortingOrder : INT_MIN;
 }
 
 bool BoxCollider2D::OverlapPoint(Vec2 world) const {
@@ -91,17 +98,30 @@ Rect PolygonCollider2D::WorldBounds() const {
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 point, std::uint32_t layerMask) {
-    std::vector<RaycastHit2D> hits;
+    // Topmost first, in the order sprites are drawn reversed: higher sorting order, then the sprite
+    // made later (colliders without a sprite go by their own creation).
+    struct Candidate {
+        Collider2D* collider;
+        int order;
+        std::uint64_t index;
+    };
+    std::vector<Candidate> found;
     for (auto* c : Engine::Current().colliders) {
         if (!c->isActiveAndEnabled() || c->IsDestroyRequested()) continue;
+        if (c->gameObject().IsDestroyRequestedInHierarchy()) continue;
         if (!LayerInMask(c->gameObject().layer, layerMask)) continue;
-        if (c->OverlapPoint(point)) hits.push_back({c, point});
+        if (!c->OverlapPoint(point)) continue;
+        const SpriteRenderer* sr = DrawnWith(*c);
+        found.push_back({c, sr ? sr->sortingOrder : INT_MIN, sr ? sr->creationIndex() : c->creationIndex()});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-        int ka = a.collider->SortingKey(), kb = b.collider->SortingKey();
-        if (ka != kb) return ka > kb;
+    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.order != b.order) return a.order > b.order;
+        if (a.index != b.index) return a.index > b.index;
         return a.collider->creationIndex() > b.collider->creationIndex();
     });
+    std::vector<RaycastHit2D> hits;
+    hits.reserve(found.size());
+    for (auto& f : found) hits.push_back({f.collider, point});
     return hits;
 }
 

@@ -35,6 +35,10 @@ class IPlatform {
     virtual Rect SafeArea() const { return {0, 0, ScreenSize().x, ScreenSize().y}; }
     virtual Vec2 MousePosition() const { return {}; }
     virtual int RefreshRate() const { return 60; }
+    // Asks for another screen size in pixels (a desktop window's size; tests and bots). The size read
+    // back changes once the backend reports it: at once headless, after the window's resize event in a
+    // window. Phones ignore it.
+    virtual void RequestScreenSize(Vec2 size) {}
     // Whether frames are drawn at all (headless runs draw only when a picture is asked for).
     virtual bool DrawsEveryFrame() const { return true; }
     // Paces the loop to the display (or does nothing headless).

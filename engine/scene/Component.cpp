@@ -5,7 +5,12 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    // A component freed without its destroy callbacks (its object went away while it was being made)
+    // must not stay in the update list.
+    if (registryIndex_ != NOT_REGISTERED)
+        if (auto* e = Engine::CurrentOrNull()) e->UnregisterComponent(this);
+}
 
 Transform& Component::transform() const {
     return owner_->transform();
@@ -33,6 +38,20 @@ void Component::RunStart() {
     if (started_) return;
     started_ = true;
     Start();
+}
+
+void Component::RunDestroy() {
+    if (destroyed_) return;
+    // Marked first, so nothing a callback does can enable or destroy this component again.
+    destroyed_ = true;
+    destroyRequested_ = true;
+    if (activeState_) {
+        activeState_ = false;
+        OnDisable();
+    }
+    if (awoken_) OnDestroy();
+    OnDestroying.Invoke();
+    if (auto* e = Engine::CurrentOrNull()) e->UnregisterComponent(this);
 }
 
 void Component::RefreshActiveState() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 
 #include "engine/core/Event.h"
@@ -55,8 +56,12 @@ class Component : public Object {
     void RefreshActiveState();
     void RunAwake();
     void RunStart();
+    // OnDisable (when enabled), OnDestroy (when awoken), OnDestroying, then leaves the engine's registry.
+    void RunDestroy();
 
+    static constexpr std::size_t NOT_REGISTERED = static_cast<std::size_t>(-1);
     SceneObject* owner_ = nullptr;
+    std::size_t registryIndex_ = NOT_REGISTERED;  // slot in the engine's component list
     bool enabled_ = true;
     bool activeState_ = false;  // OnEnable called and OnDisable not yet
     bool awoken_ = false;

@@ -36,14 +36,16 @@ SceneObject* Scene::Find(const std::string& name) const {
 void Scene::Unload() {
     unloading_ = true;
     OnUnloading.Invoke();
-    // Callbacks may create objects; keep going until the scene is empty.
+    // Callbacks may create objects in this scene; each round destroys what the previous one left, and
+    // only objects whose callbacks ran are freed.
     for (int guard = 0; guard < 8 && !roots_.empty(); ++guard) {
         std::vector<Ref<SceneObject>> roots;
         for (auto& r : roots_) roots.emplace_back(r.get());
         for (auto& r : roots)
             if (auto* o = r.Get()) o->RunDestroyCallbacks();
-        auto doomed = std::move(roots_);
-        roots_.clear();
+        std::vector<std::unique_ptr<SceneObject>> keep, doomed;
+        for (auto& r : roots_) (r->destroyed_ ? doomed : keep).push_back(std::move(r));
+        roots_ = std::move(keep);
         doomed.clear();
     }
     OnUnloaded.Invoke();

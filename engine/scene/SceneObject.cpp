@@ -67,26 +67,28 @@ void SceneObject::RunDestroyCallbacks() {
     if (destroyed_) return;
     destroyed_ = true;
     destroyRequested_ = true;
-    std::vector<Ref<Component>> comps;
-    for (auto& c : components_) comps.emplace_back(c.get());
-    for (auto& r : comps) {
-        Component* c = r.Get();
-        if (!c || c->destroyed_) continue;
-        c->destroyRequested_ = true;
-        if (c->activeState_) {
-            c->activeState_ = false;
-            c->OnDisable();
-        }
-        if (c->awoken_) c->OnDestroy();
-        c->destroyed_ = true;
-        c->OnDestroying.Invoke();
-        Engine::Current().UnregisterComponent(c);
+    // Callbacks may add components or children to this very object; they go with it. Rounds are
+    // bounded so a callback that always adds another cannot hang the frame.
+    for (int round = 0; round < 16; ++round) {
+        std::vector<Ref<Component>> comps;
+        for (auto& c : components_)
+            if (!c->destroyed_) comps.emplace_back(c.get());
+        std::vector<Ref<SceneObject>> kids;
+        for (auto& child : children_)
+            if (!child->destroyed_) kids.emplace_back(child.get());
+        if (comps.empty() && kids.empty()) break;
+        for (auto& r : comps)
+            if (auto* c = r.Get()) c->RunDestroy();
+        for (auto& r : kids)
+            if (auto* child = r.Get()) child->RunDestroyCallbacks();
     }
-    std::vector<Ref<SceneObject>> kids;
-    for (auto& child : children_) kids.emplace_back(child.get());
-    for (auto& r : kids)
-        if (auto* child = r.Get()) child->RunDestroyCallbacks();
     OnDestroying.Invoke();
+}
+
+bool SceneObject::IsDestroyRequestedInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o->destroyRequested_) return true;
+    return false;
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {

@@ -49,6 +49,8 @@ class SceneObject : public Object {
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool IsDestroyRequested() const { return destroyRequested_; }
+    // This object or one of its parents is marked for destruction at the end of the frame.
+    bool IsDestroyRequestedInHierarchy() const;
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {

@@ -78,6 +78,7 @@ class HeadlessPlatform : public IPlatform {
     void PointerUp(std::int64_t finger, Vec2 screen);
     void PointerUp(std::int64_t finger);
     void SetScreenSize(Vec2 size) { screen_ = size; }
+    void RequestScreenSize(Vec2 size) override { SetScreenSize(size); }
     void SetSafeArea(Rect area) {
         safeArea_ = area;
         hasSafeArea_ = true;

@@ -135,6 +135,8 @@ class SdlWindowPlatform : public IPlatform {
                 case SDL_FINGERDOWN:
                 case SDL_FINGERMOTION:
                 case SDL_FINGERUP: {
+                    // Touches SDL makes up from the mouse: the mouse is reported as itself below.
+                    if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
                     Vec2 p{e.tfinger.x * size_.x, (1.0f - e.tfinger.y) * size_.y};
                     auto type = e.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
                                 : e.type == SDL_FINGERUP ? PointerEvent::Type::Up
@@ -209,6 +211,12 @@ class SdlWindowPlatform : public IPlatform {
         double wait = lastFrame_ + frame - now;
         if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
         lastFrame_ = std::max(now, lastFrame_ + frame);
+    }
+    void RequestScreenSize(Vec2 size) override {
+        if (!window_) return;
+        // The window is sized in points; the screen is in pixels.
+        SDL_SetWindowSize(window_, static_cast<int>(std::lround(size.x / density_)),
+                          static_cast<int>(std::lround(size.y / density_)));
     }
     IRenderer& Renderer() override { return *renderer_; }
     IAudio& Audio() override { return *audio_; }

@@ -28,6 +28,7 @@ void EnsureImage() {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* offscreen)
     : renderer_(renderer), offscreen_(offscreen) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    outputHeight_ = OutputSize().y;
     EnsureTtf();
     EnsureImage();
 }
@@ -109,6 +110,7 @@ Vec2 SdlRenderer::MeasureText(const std::filesystem::path& fontPath, int pixelSi
 
 void SdlRenderer::BeginFrame(Color clear) {
     drawCalls_ = 0;
+    outputHeight_ = OutputSize().y;  // the window may have been resized since the last frame
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, To8(clear.r), To8(clear.g), To8(clear.b), 255);
@@ -119,7 +121,7 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& src, Vec2 cent
                               Color color, bool flipX, bool flipY) {
     auto* t = dynamic_cast<const SdlTexture*>(&texture);
     if (!t || !t->handle) return;
-    float H = OutputSize().y;
+    float H = outputHeight_;
     SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
                static_cast<int>(src.h)};
     SDL_FRect d{center.x - size.x * 0.5f, H - center.y - size.y * 0.5f, size.x, size.y};
@@ -132,7 +134,7 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& src, Vec2 cent
 }
 
 void SdlRenderer::FillRect(const Rect& screen, Color color) {
-    float H = OutputSize().y;
+    float H = outputHeight_;
     SDL_FRect d{screen.x, H - screen.y - screen.h, screen.w, screen.h};
     SDL_SetRenderDrawColor(renderer_, To8(color.r), To8(color.g), To8(color.b), To8(color.a));
     SDL_RenderFillRectF(renderer_, &d);
@@ -145,7 +147,7 @@ void SdlRenderer::ApplyClip() {
         return;
     }
     const Rect& c = clips_.back();
-    float H = OutputSize().y;
+    float H = outputHeight_;
     SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(H - c.yMax())),
                static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
     SDL_RenderSetClipRect(renderer_, &r);

@@ -52,6 +52,7 @@ class SdlRenderer : public IRenderer {
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::vector<Rect> clips_;
     int drawCalls_ = 0, lastDrawCalls_ = 0;
+    float outputHeight_ = 0;  // read once a frame: every draw flips y with it
 };
 
 }  // namespace engine
