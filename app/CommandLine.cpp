@@ -22,6 +22,7 @@ std::string Usage() {
            "  --content DIR         content to load (default: the shipped content)\n"
            "  --events FILE|-       write one JSON event per line to FILE or stdout\n"
            "  --autoplay N          a bot plays until N levels are completed, then exits 0\n"
+           "  --level FILE          start in this level file (relative to the content directory)\n"
            "  --validate-content    check every content file, print one line per problem\n"
            "  --seed S              seed of the random source (repeatable runs)\n"
            "  --help                this text\n"
@@ -72,6 +73,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a directory");
         } else if (a == "--content") {
             if (!value(o.contentDir) || o.contentDir.empty()) return fail("--content needs a directory");
+        } else if (a == "--level") {
+            if (!value(o.level) || o.level.empty()) return fail("--level needs a level file, for example levels/t0_l0.json");
         } else if (a == "--events") {
             if (!value(o.events) || o.events.empty()) return fail("--events needs a file name or -");
         } else if (a == "--seed") {

@@ -16,6 +16,7 @@ struct Options {
     std::string contentDir;
     std::string events;  // file, or "-" for stdout
     std::optional<int> autoplay;
+    std::string level;  // start straight in this level file (relative to the content directory)
     bool validateContent = false;
     std::uint64_t seed = 0;
     bool seedGiven = false;

@@ -9,6 +9,7 @@
 #include "engine/core/Paths.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#include "game/content/ContentLoader.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,6 +25,13 @@ int main(int argc, char** argv) {
     }
     if (!o.dataDir.empty()) engine::Paths::SetDataDir(o.dataDir);
     if (!o.contentDir.empty()) engine::Paths::SetContentDir(o.contentDir);
+    if (o.validateContent) {
+        game::ContentProblems problems;
+        game::ContentLoader::Load(engine::Paths::ContentDir(), problems);
+        for (auto& p : problems) std::cout << p.ToString() << "\n";
+        if (problems.empty()) std::cout << "content ok: " << engine::Paths::ContentDir().string() << "\n";
+        return problems.empty() ? 0 : 3;
+    }
     engine::Log::SetFile(engine::Paths::DataDir() / "hog.log");
 
     engine::Vec2 size{static_cast<float>(o.width), static_cast<float>(o.height)};
