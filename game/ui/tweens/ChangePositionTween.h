@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "game/ui/tweens/TransformRef.h"
+#include "game/ui/tweens/ValueTween.h"
+
+namespace game {
+
+// Moves a transform's local position (ChangeLocalPosition) or world position.
+class ChangePositionTween : public ValueTween<engine::Vec3> {
+  public:
+    HOG_CLONEABLE(ChangePositionTween)
+    TransformRef TransformToChange;
+    bool ChangeLocalPosition = false;
+    engine::Vec3 StartPosition{};
+    engine::Vec3 FinishPosition{};
+    bool SetCurrentPositionAsFinishValue = false;
+
+  protected:
+    bool ResolveTarget() override;
+    bool HasTarget() const override { return static_cast<bool>(TransformToChange); }
+    engine::SceneObject* LinkObject() const override { return TransformToChange.Object(); }
+    engine::Vec3& StartField() override { return StartPosition; }
+    engine::Vec3& FinishField() override { return FinishPosition; }
+    engine::Vec3 Read() const override;
+    void Write(engine::Vec3 value) override;
+    bool CaptureFinishFlag() const override { return SetCurrentPositionAsFinishValue; }
+    engine::Tween Build(engine::Vec3 end, float duration) override;
+    void OnCloned(const engine::CloneMap& map) override { TransformToChange.Remap(map); }
+};
+
+}  // namespace game
