@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Rebuilds every generated file under content/ (atlases, maps, UI art, sounds, levels,
+# themes list, licence notes) and checks the levels.  Deterministic: the same seed, font and
+# Pillow give the same files.  Needs /usr/bin/python3 with PIL (python3-pil) and the font
+# of fonts-noto-color-emoji.
+#   tools/make_content.sh            seed 1 (the shipped content)
+#   SEED=5 tools/make_content.sh     other maps and layouts
+set -euo pipefail
+cd "$(dirname "$0")/.."
+PY=/usr/bin/python3
+SEED="${SEED:-1}"
+FONT=/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf
+if ! "$PY" -c 'import PIL' 2>/dev/null || [ ! -f "$FONT" ]; then
+    echo "make_content: needs python3-pil and fonts-noto-color-emoji:" >&2
+    echo "  sudo apt-get install -y python3-pil fonts-noto-color-emoji" >&2
+    exit 1
+fi
+"$PY" tools/bake_atlas.py
+"$PY" tools/make_maps.py --seed "$SEED"
+"$PY" tools/make_sounds.py --seed "$SEED"
+"$PY" tools/make_levels.py --seed "$SEED"
+"$PY" tools/check_levels.py --stats
