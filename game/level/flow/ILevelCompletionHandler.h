@@ -5,7 +5,7 @@ namespace game {
 
 // The level's finish state. Both flags are set before any event is raised.
 class ILevelCompletionHandler {
-public:
+  public:
     virtual ~ILevelCompletionHandler() = default;
 
     virtual engine::Event<>& OnLevelFinished() = 0;

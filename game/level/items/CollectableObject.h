@@ -7,7 +7,9 @@
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/di/Injectable.h"
 #include "engine/di/Optional.h"
+#include "game/level/flow/ILevelCompletionHandler.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -17,11 +19,10 @@
 namespace game {
 
 class InteractiveObject;
-class ILevelCompletionHandler;
 
 // A hidden object of the level. OnTouched() picks it: haptic pulse, OnPicked (the registry counts it
 // inside that call), the id saved, then it grows, shrinks and flies to the item panel and hides.
-class CollectableObject : public engine::Component {
+class CollectableObject : public engine::Component, public engine::Injectable<CollectableObject> {
   public:
     HOG_CLONEABLE(CollectableObject)
     CollectableObject() = default;

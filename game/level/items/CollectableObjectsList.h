@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/di/IDisposable.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 #include "game/level/items/CollectableItemData.h"
@@ -24,7 +25,7 @@ class ILevelCompletionHandler;
 // On a pick, in this order: the object leaves CurrentActive, its kind's counter rises (which may raise
 // OnItemsCollected and OnAllObjectsCollected), CollectedCount rises, OnObjectCollected,
 // OnObjectsCountChanged, then CompleteLevel() on the completion handler once every object is collected.
-class CollectableObjectsList {
+class CollectableObjectsList : public engine::IDisposable {
   public:
     struct ItemEntry {
         engine::SpritePtr Icon;  // the key: the icon of the kind's first object
@@ -32,7 +33,7 @@ class CollectableObjectsList {
     };
 
     explicit CollectableObjectsList(ILevelCompletionHandler* completionHandler);
-    ~CollectableObjectsList();
+    ~CollectableObjectsList() override;
     CollectableObjectsList(const CollectableObjectsList&) = delete;
     CollectableObjectsList& operator=(const CollectableObjectsList&) = delete;
 
@@ -40,7 +41,7 @@ class CollectableObjectsList {
     // kind: they are logged and left out of the level.
     void Initialize(const std::vector<CollectableObject*>& objects, LevelCollectablesPtr collectables);
     // Unsubscribes from every object that still exists and from every counter.
-    void Dispose();
+    void Dispose() override;
 
     // The counter of the object's kind; none when the object is gone, has no icon or no such kind.
     CollectableItemData* GetItemData(const CollectableObject* obj) const;

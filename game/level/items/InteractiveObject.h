@@ -1,18 +1,20 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/di/Injectable.h"
 #include "engine/di/Optional.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/camera/InputHandler.h"
 
 namespace game {
 
-class InputHandler;
-
 // On every tappable object: turns the engine's press report on the object's collider into OnTouched,
 // unless the interface covers the pointer. Acts at touch-down; no release or drag test.
-class InteractiveObject : public engine::Component, public engine::IPressHandler {
+class InteractiveObject : public engine::Component,
+                          public engine::IPressHandler,
+                          public engine::Injectable<InteractiveObject> {
   public:
     HOG_CLONEABLE(InteractiveObject)
 

@@ -1,0 +1,26 @@
+#include "game/level/flow/LevelInstaller.h"
+
+#include "engine/di/DiContainer.h"
+#include "game/level/flow/ILevelCompletionHandler.h"
+#include "game/level/items/CollectableObjectsList.h"
+
+namespace game {
+
+// The order of the bindings is the order the level's services are made and (reversed) disposed.
+void LevelInstaller::InstallBindings(engine::DiContainer& container) {
+    // HOOK(wrong taps): container.Bind<WrongTapLogic>().AsSingle();
+
+    container.Bind<CollectableObjectsList>().AsSingle().NonLazy().FromFactory([](engine::DiContainer& c) {
+        return std::make_shared<CollectableObjectsList>(c.Resolve<ILevelCompletionHandler>());
+    });
+
+    // HOOK(item panel): container.BindInterfacesAndSelfTo<CollectableMoveHandler, ICollectTargetProvider>()
+    //                       .AsSingle();
+    // HOOK(item activation): container.Bind<GameMapCollectables>().AsSingle();
+    // HOOK(item activation): container.BindInterfacesAndSelfTo<ItemActivation, engine::IDisposable>()
+    //                            .AsSingle();
+    // HOOK(settings): container.Bind<GameSettings::Settings>().AsSingle().NonLazy();
+    // HOOK(level reward): container.Bind<EndLevelReward>().AsSingle();
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "game/sdk/LocalAnalyticsManager.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+
+namespace game {
+
+namespace {
+const char* TAG = "SDK (local): ";
+class LocalLevel : public ILevel {
+  public:
+    explicit LocalLevel(int number) : number_(number) {}
+    void ProgressionStart() override {
+        engine::Log::Info(std::string(TAG) + "level " + std::to_string(number_) + " started");
+    }
+    void ProgressionComplete() override {
+        engine::Log::Info(std::string(TAG) + "level " + std::to_string(number_) + " completed");
+    }
+    void ProgressionFailed() override {
+        engine::Log::Info(std::string(TAG) + "level " + std::to_string(number_) + " failed");
+    }
+
+  private:
+    int number_;
+};
+}  // namespace
+
+std::filesystem::path LocalAnalyticsManager::FilePath() {
+    return engine::Paths::DataDir() / FILE_NAME;
+}
+
+ILevel& LocalAnalyticsManager::GetLevel(int levelNumber) {
+    auto& level = _levels[levelNumber];
+    if (!level) level = std::make_unique<LocalLevel>(levelNumber);
+    return *level;
+}
+
+void LocalAnalyticsManager::CustomEvent(const std::string& eventName, float eventValue) {
+    nlohmann::ordered_json line;
+    line["name"] = eventName;
+    line["value"] = eventValue;
+    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    engine::Log::Info(std::string(TAG) + "analytics " + text);
+    std::error_code ec;
+    std::filesystem::create_directories(engine::Paths::DataDir(), ec);
+    std::ofstream out(FilePath(), std::ios::app);
+    if (!out || !(out << text << '\n'))
+        engine::Log::Error("Can`t write analytics event to " + FilePath().string());
+}
+
+}  // namespace game
