@@ -6,7 +6,8 @@ namespace game {
 
 SceneReference CheckNextLevel::GetNextLevel(int theme, const SceneReference& nextScene) const {
     if (theme < 0 || theme >= static_cast<int>(_container->Themes.size())) return nextScene;
-    if (_container->Themes[theme].NextThemeUnlocksAfter == GameSaver::GetLevel(theme)) return _container->MainMenu;
+    if (_container->Themes[theme].NextThemeUnlocksAfter == GameSaver::GetLevel(theme))
+        return _container->MainMenu;
     return nextScene;
 }
 

@@ -6,11 +6,11 @@ namespace game {
 // Where "continue" leads after a level: the menu when this level has just opened the next theme,
 // the given next level otherwise.
 class CheckNextLevel {
-public:
+  public:
     explicit CheckNextLevel(const LevelsContainer* container) : _container(container) {}
     SceneReference GetNextLevel(int theme, const SceneReference& nextScene) const;
 
-private:
+  private:
     const LevelsContainer* _container;
 };
 

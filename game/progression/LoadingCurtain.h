@@ -8,7 +8,7 @@ class TweenBase;
 
 // The full-screen curtain drawn over scene changes. Its fade tween, run forwards, shows it.
 class LoadingCurtain : public engine::Component {
-public:
+  public:
     HOG_CLONEABLE(LoadingCurtain)
     void OnCloned(const engine::CloneMap& map) override;
 
@@ -20,7 +20,7 @@ public:
     void SetActive(bool isActive);
     bool IsShown() const { return shown_; }
 
-private:
+  private:
     bool shown_ = false;
 };
 

@@ -46,9 +46,13 @@ SceneLoader::SceneLoader(game::LevelsContainer container, const engine::SceneObj
     }
 }
 
-SceneLoader::~SceneLoader() { Dispose(); }
+SceneLoader::~SceneLoader() {
+    Dispose();
+}
 
-LoadingCurtain* SceneLoader::Curtain() const { return _curtain.Get(); }
+LoadingCurtain* SceneLoader::Curtain() const {
+    return _curtain.Get();
+}
 
 const ThemePack& SceneLoader::GetTheme(int index) const {
     static const ThemePack none;
@@ -83,7 +87,9 @@ void SceneLoader::LoadNextLevelInRow() {
     StartLoad(next, nullptr, next != LevelsContainer.MainMenu);
 }
 
-void SceneLoader::LoadMenu() { StartLoad(LevelsContainer.MainMenu, nullptr, false); }
+void SceneLoader::LoadMenu() {
+    StartLoad(LevelsContainer.MainMenu, nullptr, false);
+}
 
 void SceneLoader::Load(const std::string& sceneName, std::function<void()> onLoadAction) {
     StartLoad(sceneName, std::move(onLoadAction), false);

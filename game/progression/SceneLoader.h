@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/async/CancellationTokenSource.h"
+#include "engine/di/IDisposable.h"
 #include "engine/scene/Object.h"
 #include "game/progression/CheckNextLevel.h"
 #include "game/progression/LevelsContainer.h"
@@ -18,12 +19,12 @@ class LoadingCurtain;
 
 // The one scene loader of the app (bound in the app-wide container, so it survives scene changes):
 // knows the themes, the theme being played, and loads scenes behind the loading curtain.
-class SceneLoader {
-public:
+class SceneLoader : public engine::IDisposable {
+  public:
     // Copies the curtain template (may be null: loads then happen without a curtain) and keeps the
     // copy alive across scene loads.
     SceneLoader(game::LevelsContainer container, const engine::SceneObject* curtainTemplate);
-    ~SceneLoader();
+    ~SceneLoader() override;
     SceneLoader(const SceneLoader&) = delete;
     SceneLoader& operator=(const SceneLoader&) = delete;
 
@@ -40,11 +41,11 @@ public:
     // Cancels the load in progress and starts a new one without waiting for it.
     void Load(const std::string& sceneName, std::function<void()> onLoadAction = nullptr);
     // Cancels the load in progress.
-    void Dispose();
+    void Dispose() override;
 
     LoadingCurtain* Curtain() const;
 
-private:
+  private:
     void StartLoad(const std::string& sceneName, std::function<void()> onLoad, bool reloadActive);
 
     engine::Ref<LoadingCurtain> _curtain;

@@ -1,0 +1,22 @@
+#include "game/progression/LoadingCurtain.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/ui/tweens/TweenBase.h"
+
+namespace game {
+
+void LoadingCurtain::OnCloned(const engine::CloneMap& map) {
+    _tween.Remap(map);
+}
+
+float LoadingCurtain::Duration() const {
+    auto* tween = _tween.Get();
+    return tween ? tween->Duration() : 0.0f;
+}
+
+void LoadingCurtain::SetActive(bool isActive) {
+    shown_ = isActive;
+    if (auto* tween = _tween.Get()) tween->Execute(isActive);
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/progression/ProgressViews.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/progression/SceneLoader.h"
+#include "game/save/GameSaver.h"
+
+namespace game {
+
+void LevelsView::Awake() {
+    auto* text = gameObject().GetComponent<engine::Text>();
+    if (!text || !_loader) return;
+    int done = 0;
+    for (auto& entry : GameSaver::Save().LevelData) done += entry.LevelIndex;
+    int levels = _loader->ThemeCount() > 0 ? static_cast<int>(_loader->GetTheme(0).Levels.size()) : 0;
+    text->SetText(std::to_string(done) + "/" + std::to_string(levels * _additionalMultiplier));
+}
+
+void LevelNameView::Awake() {
+    auto* text = gameObject().GetComponent<engine::Text>();
+    if (!text || !_loader) return;
+    int theme = _loader->CurrentTheme;
+    text->SetText(_loader->GetTheme(theme).Name + " : Level " +
+                  std::to_string(GameSaver::GetLevelView(theme)));
+}
+
+void ContinueButton::Start() {
+    if (auto* b = gameObject().GetComponent<engine::Button>())
+        b->onClick += [this] {
+            if (_loader) _loader->LoadNextLevelInRow();
+        };
+}
+
+void LoadMenuButton::Start() {
+    if (auto* b = gameObject().GetComponent<engine::Button>())
+        b->onClick += [this] {
+            if (_loader) _loader->LoadMenu();
+        };
+}
+
+void InitialLaunch::Awake() {
+    if (!_loader) return;
+    auto& save = GameSaver::Save();
+    if (!save.IsFirstLaunch) {
+        _loader->LoadMenu();
+        return;
+    }
+    save.IsFirstLaunch = false;
+    GameSaver::SaveChanged();
+    _loader->LoadLevel(0);
+}
+
+}  // namespace game

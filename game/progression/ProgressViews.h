@@ -1,0 +1,71 @@
+#pragma once
+#include "engine/di/Injectable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class SceneLoader;
+
+// Menu: overall progress "{completed}/{levels of theme 0 x multiplier}".
+class LevelsView : public engine::Component, public engine::Injectable<LevelsView> {
+  public:
+    void Construct(SceneLoader& loader) { _loader = &loader; }
+    int _additionalMultiplier = 6;
+
+  protected:
+    void Awake() override;
+
+  private:
+    SceneLoader* _loader = nullptr;
+};
+
+// Level: "{theme name} : Level {number}".
+class LevelNameView : public engine::Component, public engine::Injectable<LevelNameView> {
+  public:
+    void Construct(SceneLoader& loader) { _loader = &loader; }
+
+  protected:
+    void Awake() override;
+
+  private:
+    SceneLoader* _loader = nullptr;
+};
+
+// End screen: on to the next level of the theme, or the menu when a theme has just opened.
+class ContinueButton : public engine::Component, public engine::Injectable<ContinueButton> {
+  public:
+    void Construct(SceneLoader& loader) { _loader = &loader; }
+
+  protected:
+    void Start() override;
+
+  private:
+    SceneLoader* _loader = nullptr;
+};
+
+class LoadMenuButton : public engine::Component, public engine::Injectable<LoadMenuButton> {
+  public:
+    void Construct(SceneLoader& loader) { _loader = &loader; }
+
+  protected:
+    void Start() override;
+
+  private:
+    SceneLoader* _loader = nullptr;
+};
+
+// The launch scene's decision: a first start goes straight into theme 0's level, later ones to the menu.
+class InitialLaunch : public engine::Component, public engine::Injectable<InitialLaunch> {
+  public:
+    void Construct(SceneLoader& loader) { _loader = &loader; }
+
+  protected:
+    void Awake() override;
+
+  private:
+    SceneLoader* _loader = nullptr;
+};
+
+}  // namespace game

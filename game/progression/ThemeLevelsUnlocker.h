@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "engine/di/Injectable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+class DiContainer;
+}
+
+namespace game {
+
+class SceneLoader;
+class ThemeButton;
+
+// Builds the menu's theme buttons on its first frame: open ones start their theme, closed ones
+// show the lock. A theme opens once the one before has enough completed levels.
+class ThemeLevelsUnlocker : public engine::Component, public engine::Injectable<ThemeLevelsUnlocker> {
+  public:
+    void Construct(SceneLoader& loader) { _loader = &loader; }
+
+    engine::Ref<engine::SceneObject> _parent;
+    engine::Ref<ThemeButton> _template;
+
+    const std::vector<engine::Ref<ThemeButton>>& Views() const { return views_; }
+
+  protected:
+    void Start() override;
+
+  private:
+    SceneLoader* _loader = nullptr;
+    std::vector<engine::Ref<ThemeButton>> views_;
+};
+
+}  // namespace game
