@@ -305,7 +305,6 @@ void Canvas::DetectChanges() {
     if (screen != lastScreen_ || scale != lastScale_) dirty_ = true;
     lastScreen_ = screen;
     lastScale_ = scale;
-    if (dirty_) return;
     // What setters do not report: re-parenting, sibling order, activation of objects without a rect
     // transform change, and fields of the layout components. A hash of all of it in walk order.
     StructureHasher hasher;
