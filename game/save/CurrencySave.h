@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <utility>
+
+#include "game/save/StringIntMap.h"
+
+namespace game {
+
+// Saved amounts of every currency, by currency id. Not a SaveableData, but carries its own hook.
+class CurrencySave {
+  public:
+    static constexpr bool kSaveRecord = true;
+    using SaveAction = std::function<void()>;
+
+    CurrencySave() = default;
+    explicit CurrencySave(SaveAction saveAction) : _saveAction(std::move(saveAction)) {}
+
+    StringIntMap CurrencyAmounts;
+
+    void Save() const {
+        if (_saveAction) _saveAction();
+    }
+    bool HasSaveAction() const { return static_cast<bool>(_saveAction); }
+
+    template <class Self, class Visitor>
+    static void Fields(Self& self, Visitor&& visit) {
+        visit("CurrencyAmounts", self.CurrencyAmounts);
+    }
+
+  private:
+    SaveAction _saveAction;
+};
+
+}  // namespace game

@@ -1,0 +1,335 @@
+#include "game/save/JsonSaver.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kParseFailed = "Decryption of json save failed";
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+// Writes the UTF-8 form of one code point (1 to 4 bytes) and returns its length; surrogate code
+// points take the ordinary three-byte form.
+std::size_t PutUtf8(char32_t c, char* out) {
+    if (c < 0x80) {
+        out[0] = static_cast<char>(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (c >> 12));
+        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (c >> 18));
+    out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (c & 0x3F));
+    return 4;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    char bytes[4];
+    out.append(bytes, PutUtf8(c, bytes));
+}
+
+// Decodes UTF-8 into UTF-16 code units. Overlong forms, code points above U+10FFFF and truncated or
+// stray bytes are refused (or, with `replaceInvalid`, each bad byte becomes U+FFFD); encoded
+// surrogates are refused unless `allowSurrogates` (enciphered files).
+bool DecodeUtf8(std::string_view text, std::u16string& out, bool allowSurrogates,
+                bool replaceInvalid = false) {
+    out.clear();
+    out.reserve(text.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        unsigned char b = *p;
+        if (b < 0x80) {
+            out += static_cast<char16_t>(b);
+            ++p;
+            continue;
+        }
+        int length = 0;
+        char32_t c = 0;
+        char32_t minimum = 0;
+        if ((b & 0xE0) == 0xC0) {
+            length = 2, c = b & 0x1F, minimum = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            length = 3, c = b & 0x0F, minimum = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            length = 4, c = b & 0x07, minimum = 0x10000;
+        }
+        bool valid = length > 0 && end - p >= length;
+        for (int i = 1; valid && i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80) valid = false;
+            c = (c << 6) | (p[i] & 0x3F);
+        }
+        valid = valid && c >= minimum && c <= 0x10FFFF && (allowSurrogates || c < 0xD800 || c > 0xDFFF);
+        if (!valid) {
+            if (!replaceInvalid) return false;
+            out += u'\uFFFD';
+            ++p;
+            continue;
+        }
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (c >> 10));
+            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+        p += length;
+    }
+    return true;
+}
+
+// Encodes UTF-16 as UTF-8. Surrogate pairs become one code point; a lone surrogate is refused unless
+// `allowSurrogates`, when it is written in its three-byte form.
+bool EncodeUtf8(std::u16string_view text, std::string& out, bool allowSurrogates) {
+    out.clear();
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF && !allowSurrogates) {
+            return false;
+        }
+        AppendUtf8(out, c);
+    }
+    return true;
+}
+
+bool IsAscii(std::string_view text) {
+    // Eight bytes at a time: no byte may have its top bit set.
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        any |= word;
+    }
+    for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
+    return (any & 0x8080808080808080ull) == 0;
+}
+
+}  // namespace
+
+bool JsonSaver::CheckOrCreateDirectory(const std::filesystem::path& directory) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(directory, ec)) return true;
+    std::filesystem::create_directories(directory, ec);
+    if (!ec && std::filesystem::is_directory(directory, ec)) return true;
+    if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+    engine::Log::Error("Cannot create save directory " + directory.string() + ": " + ec.message());
+    return false;
+}
+
+std::u16string JsonSaver::EncryptOrDecrypt(std::u16string_view text, int encryptionKey) {
+    const auto key = static_cast<char16_t>(static_cast<unsigned>(encryptionKey) & 0xFFFFu);
+    std::u16string out(text);
+    for (auto& unit : out) unit = static_cast<char16_t>(unit ^ key);
+    return out;
+}
+
+std::filesystem::path JsonSaver::FilePath(const std::filesystem::path& directory,
+                                          const std::string& fileName) {
+    auto path = directory / fileName;
+    path += ".json";
+    return path;
+}
+
+std::u16string JsonSaver::Utf8ToUtf16(std::string_view text, bool* ok) {
+    std::u16string out;
+    bool good = DecodeUtf8(text, out, false);
+    if (ok) *ok = good;
+    return good ? out : std::u16string();
+}
+
+std::string JsonSaver::Utf16ToUtf8(std::u16string_view text, bool* ok) {
+    std::string out;
+    bool good = EncodeUtf8(text, out, false);
+    if (ok) *ok = good;
+    return good ? out : std::string();
+}
+
+std::string JsonSaver::EncodeText(std::string_view text, int key) {
+    const auto key16 = static_cast<char16_t>(static_cast<unsigned>(key) & 0xFFFFu);
+    if (key16 == 0) return std::string(text);
+    std::string out;
+    if (IsAscii(text)) {
+        // The usual case (the JSON form is ASCII): one code unit per byte, and the key maps every
+        // ASCII byte to the same UTF-8 form each time, so encode the 128 of them once. Each entry
+        // holds four bytes so that one store writes a character (the spare byte is overwritten next).
+        std::uint32_t packed[128];
+        unsigned char length[128];
+        bool threeBytesEach = true;  // so it is for most keys, -742 among them
+        for (unsigned b = 0; b < 128; ++b) {
+            char bytes[4] = {};
+            length[b] = static_cast<unsigned char>(PutUtf8(static_cast<char16_t>(b ^ key16), bytes));
+            threeBytesEach = threeBytesEach && length[b] == 3;
+            std::memcpy(&packed[b], bytes, 4);
+        }
+        out.resize(text.size() * 3 + 1);
+        char* write = out.data();
+        if (threeBytesEach) {
+            for (std::size_t i = 0; i < text.size(); ++i)
+                std::memcpy(write + 3 * i, &packed[static_cast<unsigned char>(text[i])], 4);
+            write += 3 * text.size();
+        } else {
+            for (char ch : text) {
+                const auto b = static_cast<unsigned char>(ch);
+                std::memcpy(write, &packed[b], 4);
+                write += length[b];
+            }
+        }
+        out.resize(static_cast<std::size_t>(write - out.data()));
+        return out;
+    }
+    std::u16string units;
+    DecodeUtf8(text, units, true, /*replaceInvalid=*/true);
+    EncodeUtf8(EncryptOrDecrypt(units, key), out, true);
+    return out;
+}
+
+std::optional<std::string> JsonSaver::DecodeText(std::string_view bytes, int key, std::string* reason) {
+    const auto key16 = static_cast<char16_t>(static_cast<unsigned>(key) & 0xFFFFu);
+    if (key16 == 0) {
+        // A plain file edited by hand may start with a byte-order mark. (Not so an enciphered one: there
+        // U+FEFF is the enciphered first character for some keys.)
+        if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+        std::u16string scratch;
+        if (!IsAscii(bytes) && !DecodeUtf8(bytes, scratch, false)) {
+            if (reason) *reason = "the file is not valid UTF-8";
+            return std::nullopt;
+        }
+        return std::string(bytes);
+    }
+    std::u16string units;
+    if (!DecodeUtf8(bytes, units, true)) {
+        if (reason) *reason = "the file is not valid UTF-8";
+        return std::nullopt;
+    }
+    std::string text;
+    if (!EncodeUtf8(EncryptOrDecrypt(units, key), text, false)) {
+        if (reason) *reason = "the deciphered text is not valid Unicode (wrong key?)";
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<save_json::Json> JsonSaver::ParseFileBytes(std::string_view bytes, int key,
+                                                         const std::string& source) {
+    std::string reason;
+    std::optional<std::string> text = DecodeText(bytes, key, &reason);
+    if (text && text->empty()) return std::nullopt;  // an empty text holds no object
+    if (text) {
+        auto json = save_json::Json::parse(*text, nullptr, false);
+        if (json.is_discarded()) {
+            reason = "the text is not JSON (wrong key or damaged file)";
+        } else if (!json.is_object()) {
+            reason = std::string("the text holds a JSON ") + json.type_name() + ", not an object";
+        } else {
+            return json;
+        }
+    }
+    engine::Log::Error(kParseFailed);
+    engine::Log::Info(source + ": " + reason);
+    return std::nullopt;
+}
+
+JsonSaver::ReadResult JsonSaver::ReadFile(const std::filesystem::path& path, std::string& bytes) {
+    bytes.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::Missing;
+        engine::Log::Error("Cannot read save file " + path.string() + ": " + Reason(errno));
+        return ReadResult::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            int error = errno;
+            ::close(fd);
+            engine::Log::Error("Cannot read save file " + path.string() + ": " + Reason(error));
+            bytes.clear();
+            return ReadResult::Failed;
+        }
+    }
+    ::close(fd);
+    return ReadResult::Read;
+}
+
+bool JsonSaver::WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    auto temp = path;
+    temp += ".tmp";
+    auto fail = [&](const char* step, int error) {
+        engine::Log::Error("Cannot write save file " + path.string() + ": " + Reason(error) + " (" + step +
+                           " " + temp.filename().string() + ")");
+        ::unlink(temp.c_str());
+        return false;
+    };
+
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("creating", errno);
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int error = errno;
+            ::close(fd);
+            return fail("writing", error);
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        int error = errno;
+        ::close(fd);
+        return fail("flushing", error);
+    }
+    if (::close(fd) != 0) return fail("closing", errno);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("renaming", errno);
+
+    // Make the rename itself durable. The new content is already in place; a directory that cannot
+    // be flushed is reported but does not make the write a failure.
+    auto directory = path.parent_path();
+    if (directory.empty()) directory = ".";
+    int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        if (::fsync(dirFd) != 0 && errno != EINVAL && errno != EROFS)
+            engine::Log::Error("Cannot flush save directory " + directory.string() + ": " + Reason(errno));
+        ::close(dirFd);
+    }
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,483 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <random>
+#include <vector>
+
+#include "tests/game/save/SaveTestSupport.h"
+
+namespace game::save_test {
+namespace {
+
+class GameSaverTest : public SaveTest {};
+
+TEST_F(GameSaverTest, FirstAccessWithoutFileGivesAFreshRecordAndWritesIt) {
+    UsePlain();
+    std::vector<std::string> events;
+    auto a = GameSaver::OnBeforeLoadSave.Subscribe([&] { events.push_back("before load"); });
+    auto b = GameSaver::OnLoadedSave.Subscribe([&] { events.push_back("loaded"); });
+    SaveGame& save = GameSaver::Save();
+    EXPECT_TRUE(save.IsFirstLaunch);
+    ASSERT_EQ(save.LevelData.size(), 1u);
+    EXPECT_EQ(save.LevelData[0].LevelIndex, 0);
+    EXPECT_TRUE(fs::exists(SavePath()));
+    EXPECT_EQ(ReadBytes(SavePath()), save_json::ToText(SaveGame()));
+    EXPECT_EQ(events, (std::vector<std::string>{"before load", "loaded"}));
+    EXPECT_EQ(&GameSaver::Save(), &save);
+    EXPECT_EQ(events.size(), 2u);
+    EXPECT_TRUE(log_.Errors().empty());
+}
+
+TEST_F(GameSaverTest, InitializeIsTheStartUpEntryPoint) {
+    SaveGame& save = GameSaver::Initialize();
+    EXPECT_EQ(&save, &GameSaver::Save());
+    EXPECT_TRUE(fs::exists(SavePath()));
+    EXPECT_EQ(&GameSaver::Initialize(), &save);
+}
+
+TEST_F(GameSaverTest, DefaultKeyFollowsTheKindOfBuild) {
+    GameSaver::Save();
+    auto bytes = ReadBytes(SavePath());
+    if (GameSaverBase::IS_DEVELOPMENT_BUILD) {
+        EXPECT_EQ(GameSaver::GetEncryptionKeyWithCurrentSettings(), 0);
+        EXPECT_EQ(bytes, save_json::ToText(SaveGame()));
+    } else {
+        EXPECT_EQ(GameSaver::GetEncryptionKeyWithCurrentSettings(), -742);
+        EXPECT_EQ(bytes, JsonSaver::EncodeText(save_json::ToText(SaveGame()), -742));
+    }
+}
+
+TEST_F(GameSaverTest, ChangesAreWrittenBySaveChangedAndReadBack) {
+    UseKey(-742);
+    GameSaver::Save().IsFirstLaunch = false;
+    GameSaver::Save().CollectableDatas.push_back("apple_01");
+    std::vector<std::string> events;
+    auto a = GameSaver::OnBeforeSavingSave.Subscribe([&] { events.push_back("before"); });
+    auto b = GameSaver::OnSavedSave.Subscribe([&] { events.push_back("saved"); });
+    EXPECT_TRUE(GameSaver::SaveChanged());
+    EXPECT_EQ(events, (std::vector<std::string>{"before", "saved"}));
+    GameSaver::ResetState();
+    EXPECT_FALSE(GameSaver::Save().IsFirstLaunch);
+    EXPECT_EQ(GameSaver::Save().CollectableDatas, std::vector<std::string>{"apple_01"});
+}
+
+TEST_F(GameSaverTest, CipherOnKeepsMemberNamesOutOfTheFile) {
+    UseKey(-742);
+    GameSaver::Save() = MakeFullRecord();
+    ASSERT_TRUE(GameSaver::SaveChanged());
+    auto bytes = ReadBytes(SavePath());
+    for (const char* name : {"IsFirstLaunch", "LastSavedLevel", "PlayerName", "CurrencySave",
+                             "DailyRewardData", "ChestRewardData", "TutorialData", "LevelData",
+                             "CollectableDatas", "BoostersSave", "Settings", "m_Keys", "m_Values"})
+        EXPECT_EQ(bytes.find(name), std::string::npos) << name;
+    EXPECT_EQ(JsonSaver::DecodeText(bytes, -742), save_json::ToText(MakeFullRecord()));
+}
+
+TEST_F(GameSaverTest, KeyZeroWithTheCipherSwitchedOnWritesPlainJson) {
+    UseKey(0);
+    GameSaver::Save() = MakeFullRecord();
+    ASSERT_TRUE(GameSaver::SaveChanged());
+    EXPECT_EQ(ReadBytes(SavePath()), save_json::ToText(MakeFullRecord()));
+}
+
+TEST_F(GameSaverTest, NonAsciiPlayerNameSurvivesTheCipher) {
+    UseKey(-742);
+    const std::string name =
+        "\xE2\x80\xA6 \xE2\x82\xAC \xC3\xA9t\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x8E\x81";
+    GameSaver::Save().PlayerName = name;
+    ASSERT_TRUE(GameSaver::SaveChanged());
+    GameSaver::ResetState();
+    EXPECT_EQ(GameSaver::Save().PlayerName, name);
+    EXPECT_TRUE(log_.Errors().empty());
+}
+
+TEST_F(GameSaverTest, EmptyObjectLoadsAsFreshAndIsNotRewritten) {
+    UsePlain();
+    WriteBytes(SavePath(), "{}");
+    const auto before = fs::last_write_time(SavePath());
+    SaveGame& save = GameSaver::Save();
+    EXPECT_TRUE(save.IsFirstLaunch);
+    EXPECT_EQ(save.LevelData.size(), 1u);
+    EXPECT_EQ(ReadBytes(SavePath()), "{}");
+    EXPECT_EQ(fs::last_write_time(SavePath()), before);
+    EXPECT_TRUE(log_.Errors().empty());
+    GameSaver::SaveChanged();
+    EXPECT_EQ(ReadBytes(SavePath()), save_json::ToText(SaveGame()));
+}
+
+TEST_F(GameSaverTest, EmptyFileIsReplacedByAFreshSave) {
+    UsePlain();
+    WriteBytes(SavePath(), "");
+    EXPECT_TRUE(GameSaver::Save().IsFirstLaunch);
+    EXPECT_EQ(ReadBytes(SavePath()), save_json::ToText(SaveGame()));
+    EXPECT_TRUE(log_.Errors().empty());
+}
+
+TEST_F(GameSaverTest, ExtraMemberLoadsAndIsDroppedOnTheNextWrite) {
+    UsePlain();
+    WriteBytes(SavePath(), "{\"IsFirstLaunch\":false,\"OldFeature\":[1,2,3]}");
+    EXPECT_FALSE(GameSaver::Save().IsFirstLaunch);
+    EXPECT_NE(ReadBytes(SavePath()).find("OldFeature"), std::string::npos);
+    GameSaver::SaveChanged();
+    auto text = ReadBytes(SavePath());
+    EXPECT_EQ(text.find("OldFeature"), std::string::npos);
+    EXPECT_NE(text.find("\"IsFirstLaunch\":false"), std::string::npos);
+}
+
+TEST_F(GameSaverTest, RandomBytesAreReplacedByAFreshSaveAndLoggedOnce) {
+    UseKey(-742);
+    std::mt19937 random(42);
+    std::string garbage(512, '\0');
+    for (auto& b : garbage) b = static_cast<char>(random());
+    WriteBytes(SavePath(), garbage);
+    SaveGame& save = GameSaver::Save();
+    EXPECT_TRUE(save.IsFirstLaunch);
+    EXPECT_EQ(log_.CountErrors("Decryption of json save failed"), 1);
+    EXPECT_EQ(log_.Errors().size(), 1u);
+    EXPECT_EQ(JsonSaver::DecodeText(ReadBytes(SavePath()), -742), save_json::ToText(SaveGame()));
+}
+
+TEST_F(GameSaverTest, InvalidUtf8InAPlainFileCountsAsNotParsing) {
+    UsePlain();
+    WriteBytes(SavePath(), "{\"PlayerName\":\"\xC3\x28\"}");
+    EXPECT_EQ(GameSaver::Save().PlayerName, "");
+    EXPECT_EQ(log_.CountErrors("Decryption of json save failed"), 1);
+}
+
+TEST_F(GameSaverTest, AFileWrittenWithoutCipherIsDiscardedByAReaderWithCipher) {
+    UsePlain();
+    GameSaver::Save().IsFirstLaunch = false;
+    GameSaver::SaveChanged();
+    GameSaver::ResetState();
+    UseKey(-742);
+    EXPECT_TRUE(GameSaver::Save().IsFirstLaunch);
+    EXPECT_EQ(log_.CountErrors("Decryption of json save failed"), 1);
+}
+
+TEST_F(GameSaverTest, GetLevelViewOnAFreshRecordDoesNotGrow) {
+    EXPECT_EQ(GameSaver::GetLevelView(0), 1);
+    EXPECT_EQ(GameSaver::Save().LevelData.size(), 1u);
+}
+
+TEST_F(GameSaverTest, GrowthRuleOneToSixteen) {
+    UsePlain();
+    const auto written = ReadBytes((GameSaver::Save(), SavePath()));
+    EXPECT_EQ(GameSaver::GetLevelView(5), 1);
+    const auto& levels = GameSaver::Save().LevelData;
+    ASSERT_EQ(levels.size(), 16u);
+    for (const auto& level : levels) {
+        EXPECT_EQ(level.LevelIndex, 0);
+        EXPECT_TRUE(level.IsLevelFirstLaunch);
+        EXPECT_TRUE(level.IsThemeFirstLaunch);
+        EXPECT_EQ(level.LastStageCompleted, 0);
+    }
+    EXPECT_EQ(ReadBytes(SavePath()), written);  // growing does not write
+    EXPECT_EQ(GameSaver::GetLevel(15), 0);
+    EXPECT_EQ(levels.size(), 16u);
+    EXPECT_EQ(GameSaver::GetLevel(16), 0);
+    EXPECT_EQ(GameSaver::Save().LevelData.size(), 16u + 16u + 10u);
+}
+
+TEST_F(GameSaverTest, GrowthKeepsExistingProgress) {
+    GameSaver::Save().LevelData[0].LevelIndex = 4;
+    EXPECT_EQ(GameSaver::GetLevel(2), 0);
+    EXPECT_EQ(GameSaver::Save().LevelData.size(), 13u);
+    EXPECT_EQ(GameSaver::GetLevelView(0), 5);
+}
+
+TEST_F(GameSaverTest, NegativeThemeIndexIsRefused) {
+    EXPECT_EQ(GameSaver::GetLevel(-1), 0);
+    EXPECT_EQ(GameSaver::GetLevelView(-1), 1);
+    GameSaver::CompleteLevel(-1);
+    EXPECT_EQ(GameSaver::Save().LevelData.size(), 1u);
+    EXPECT_EQ(log_.Errors().size(), 3u);
+}
+
+TEST_F(GameSaverTest, CompleteLevelAfterThreeObjects) {
+    UsePlain();
+    auto& save = GameSaver::Save();
+    save.LevelData[0].IsLevelFirstLaunch = false;
+    save.LevelData[0].LastStageCompleted = 2;
+    for (const char* id : {"a", "b", "c"}) {
+        save.CollectableDatas.push_back(id);
+        GameSaver::SaveChanged();
+    }
+    int saved = 0;
+    auto sub = GameSaver::OnSavedSave.Subscribe([&] { ++saved; });
+    GameSaver::CompleteLevel(0);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(save.LevelData[0].LevelIndex, 1);
+    EXPECT_TRUE(save.LevelData[0].IsLevelFirstLaunch);
+    EXPECT_EQ(save.LevelData[0].LastStageCompleted, 0);
+    EXPECT_TRUE(save.CollectableDatas.empty());
+    EXPECT_EQ(GameSaver::GetLevelView(0), 2);
+    auto text = ReadBytes(SavePath());
+    EXPECT_NE(text.find("\"LevelData\":[{\"LevelIndex\":1,\"IsLevelFirstLaunch\":true"), std::string::npos);
+    EXPECT_NE(text.find("\"CollectableDatas\":[]"), std::string::npos);
+}
+
+TEST_F(GameSaverTest, SubRecordSaveWritesTheWholeRecord) {
+    UsePlain();
+    auto& save = GameSaver::Save();
+    int saved = 0;
+    auto sub = GameSaver::OnSavedSave.Subscribe([&] { ++saved; });
+
+    save.ChestRewardData.ItemsCount = 9;
+    save.ChestRewardData.Save();
+    EXPECT_NE(ReadBytes(SavePath()).find("\"ChestRewardData\":{\"ItemsCount\":9}"), std::string::npos);
+
+    save.BoostersSave.BoosterCounts.Set("magnet", 2);
+    save.BoostersSave.Save();
+    save.CurrencySave.CurrencyAmounts.Set("coins", 30);
+    save.CurrencySave.Save();
+    save.DailyRewardData.ClaimedRewards.push_back(0);
+    save.DailyRewardData.Save();
+    EXPECT_EQ(saved, 4);
+
+    GameSaver::ResetState();
+    auto& back = GameSaver::Save();
+    EXPECT_EQ(back.ChestRewardData.ItemsCount, 9);
+    EXPECT_EQ(*back.BoostersSave.BoosterCounts.Find("magnet"), 2);
+    EXPECT_EQ(*back.CurrencySave.CurrencyAmounts.Find("coins"), 30);
+    EXPECT_EQ(back.DailyRewardData.ClaimedRewards, std::vector<int32_t>{0});
+    // The hooks of a record read from the file write as well.
+    back.ChestRewardData.ItemsCount = 10;
+    back.ChestRewardData.Save();
+    EXPECT_NE(ReadBytes(SavePath()).find("\"ItemsCount\":10"), std::string::npos);
+}
+
+TEST_F(GameSaverTest, SavesDeletedWritesAnEmptyFileAndTheNextAccessIsFresh) {
+    UsePlain();
+    SaveGame* old = &GameSaver::Save();
+    old->IsFirstLaunch = false;
+    GameSaver::SaveChanged();
+    GameSaver::Profiles()["alice"] = std::make_unique<PlayerProfile>();
+    ASSERT_TRUE(GameSaver::SaveProfile("alice"));
+    EXPECT_EQ(ReadBytes(SaveDir() / "Profile_alice.json"), "{}");
+
+    std::vector<std::string> profileEvents;
+    auto a = GameSaver::OnBeforeSavingProfile.Subscribe(
+        [&](const std::string& n) { profileEvents.push_back("before " + n); });
+    auto b = GameSaver::OnSavedProfile.Subscribe(
+        [&](const std::string& n) { profileEvents.push_back("saved " + n); });
+    GameSaverBase::OnSavesDeleted.Invoke();
+
+    EXPECT_FALSE(GameSaver::HasLoadedSave());
+    EXPECT_EQ(ReadBytes(SavePath()), "");
+    EXPECT_EQ(ReadBytes(SaveDir() / "Profile_alice.json"), "");
+    EXPECT_EQ(profileEvents, (std::vector<std::string>{"before alice", "saved alice"}));
+    EXPECT_EQ(GameSaver::Profiles().at("alice"), nullptr);
+
+    SaveGame& fresh = GameSaver::Save();
+    EXPECT_TRUE(fresh.IsFirstLaunch);
+    EXPECT_EQ(ReadBytes(SavePath()), save_json::ToText(SaveGame()));
+    EXPECT_TRUE(log_.Errors().empty());
+}
+
+TEST_F(GameSaverTest, SavingAnUnknownProfileIsAnErrorNotACrash) {
+    EXPECT_FALSE(GameSaver::SaveProfile("nobody"));
+    EXPECT_EQ(log_.CountErrors("nobody"), 1);
+}
+
+TEST_F(GameSaverTest, DamagedValuesAreRepairedOnLoadAndTheRestKept) {
+    UsePlain();
+    WriteBytes(SavePath(),
+               "{\"IsFirstLaunch\":false,\"LevelData\":[{\"LevelIndex\":-3,\"LastStageCompleted\":7},null,"
+               "{\"LevelIndex\":2,\"LastStageCompleted\":-1}],"
+               "\"CollectableDatas\":[\"a\",\"b\",\"a\",\"c\",\"b\"],"
+               "\"TutorialData\":{\"Completed\":[\"T1\",\"T1\"]},"
+               "\"Settings\":{\"SoundVolume\":3.5},\"ChestRewardData\":{\"ItemsCount\":5}}");
+    auto& save = GameSaver::Save();
+    EXPECT_FALSE(save.IsFirstLaunch);
+    ASSERT_EQ(save.LevelData.size(), 3u);
+    EXPECT_EQ(save.LevelData[0].LevelIndex, 0);
+    EXPECT_EQ(save.LevelData[0].LastStageCompleted, 4);
+    EXPECT_EQ(save.LevelData[1].LevelIndex, 0);
+    EXPECT_EQ(save.LevelData[2].LevelIndex, 2);
+    EXPECT_EQ(save.LevelData[2].LastStageCompleted, 0);
+    EXPECT_EQ(save.CollectableDatas, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(save.TutorialData.Completed, std::vector<std::string>{"T1"});
+    EXPECT_EQ(save.Settings.SoundVolume, 1.0f);
+    EXPECT_EQ(save.ChestRewardData.ItemsCount, 5);
+    EXPECT_EQ(log_.CountErrors("Save member LevelData[0].LevelIndex was -3, set to 0"), 1);
+    EXPECT_EQ(log_.CountErrors("Save member LevelData[0].LastStageCompleted was 7, set to 4"), 1);
+    EXPECT_EQ(log_.CountErrors("Save member LevelData[1] holds null"), 1);
+    EXPECT_EQ(log_.CountErrors("Save member LevelData[2].LastStageCompleted was -1, set to 0"), 1);
+    EXPECT_EQ(log_.CountErrors("Save member CollectableDatas held 2 repeated id(s)"), 1);
+    EXPECT_EQ(log_.CountErrors("Save member TutorialData.Completed held 1 repeated id(s)"), 1);
+    EXPECT_EQ(log_.CountErrors("Save member Settings.SoundVolume was"), 1);
+    EXPECT_EQ(log_.CountErrors("Decryption of json save failed"), 0);
+    EXPECT_EQ(log_.Errors().size(), 7u);
+}
+
+// ---- File-system failures ----
+
+// Makes a directory read-only while it lives. Root ignores permissions, so as root the effective
+// user becomes "nobody" for the same time.
+class ReadOnlyDirectory {
+  public:
+    explicit ReadOnlyDirectory(const fs::path& dir) : dir_(dir) {
+        ::chmod(dir_.c_str(), 0555);
+        if (::geteuid() == 0) droppedRoot_ = ::seteuid(65534) == 0;
+    }
+    ~ReadOnlyDirectory() {
+        if (droppedRoot_) (void)::seteuid(0);
+        ::chmod(dir_.c_str(), 0755);
+    }
+    ReadOnlyDirectory(const ReadOnlyDirectory&) = delete;
+    ReadOnlyDirectory& operator=(const ReadOnlyDirectory&) = delete;
+
+  private:
+    fs::path dir_;
+    bool droppedRoot_ = false;
+};
+
+TEST_F(GameSaverTest, FailedWriteIsLoggedKeptInMemoryAndRetriedOnTheNextSaveChanged) {
+    UsePlain();
+    ::chmod(dataDir_.c_str(), 0755);
+    auto& save = GameSaver::Save();
+    const auto before = ReadBytes(SavePath());
+    int saved = 0;
+    auto sub = GameSaver::OnSavedSave.Subscribe([&] { ++saved; });
+    {
+        ReadOnlyDirectory readOnly(SaveDir());
+        save.CollectableDatas.push_back("apple_01");
+        EXPECT_FALSE(GameSaver::SaveChanged());
+        save.CollectableDatas.push_back("key_17");
+        EXPECT_FALSE(GameSaver::SaveChanged());
+    }
+    EXPECT_EQ(saved, 0);
+    ASSERT_EQ(log_.Errors().size(), 2u);
+    EXPECT_NE(log_.Errors()[0].find(SavePath().string()), std::string::npos) << log_.Errors()[0];
+    EXPECT_NE(log_.Errors()[0].find(std::strerror(EACCES)), std::string::npos) << log_.Errors()[0];
+    EXPECT_EQ(ReadBytes(SavePath()), before);
+    EXPECT_FALSE(fs::exists(SaveDir() / "SData.json.tmp"));
+    EXPECT_EQ(save.CollectableDatas.size(), 2u);
+
+    EXPECT_TRUE(GameSaver::SaveChanged());
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(log_.Count("Save file written again"), 1);
+    GameSaver::ResetState();
+    EXPECT_EQ(GameSaver::Save().CollectableDatas, (std::vector<std::string>{"apple_01", "key_17"}));
+}
+
+TEST_F(GameSaverTest, DirectoryThatCannotBeCreatedStillGivesARecord) {
+    UsePlain();
+    WriteBytes(SaveDir(), "a file where the directory should be");
+    SaveGame& save = GameSaver::Save();
+    EXPECT_TRUE(save.IsFirstLaunch);
+    EXPECT_GE(log_.CountErrors(SaveDir().string()), 1);
+    save.IsFirstLaunch = false;
+    EXPECT_FALSE(GameSaver::SaveChanged());
+
+    fs::remove(SaveDir());
+    EXPECT_TRUE(GameSaver::SaveChanged());
+    GameSaver::ResetState();
+    EXPECT_FALSE(GameSaver::Save().IsFirstLaunch);
+}
+
+TEST_F(GameSaverTest, UnreadableSaveIsLoggedAndPlayGoesOn) {
+    UsePlain();
+    fs::create_directories(SavePath());  // a directory where the file should be: reading fails
+    SaveGame& save = GameSaver::Save();
+    EXPECT_TRUE(save.IsFirstLaunch);
+    EXPECT_GE(log_.CountErrors("Cannot read save file " + SavePath().string()), 1);
+}
+
+// ---- Settings ----
+
+TEST_F(GameSaverTest, SettingsDefaultWhenNoAssetExists) {
+    const auto& settings = GameSaver::GetSettings();
+    EXPECT_EQ(&settings, &GameSaverSettings::DefaultSettings());
+    EXPECT_EQ(settings.SaveName(), "SData");
+    EXPECT_EQ(settings.ProfilePrefix(), "Profile_");
+    EXPECT_EQ(settings.DefaultProfileName(), "Default");
+    EXPECT_EQ(settings.SavesRelativeDirectory(), "Prog");
+    EXPECT_FALSE(settings.EncryptInDevBuilds());
+    EXPECT_TRUE(settings.EncryptInRelease());
+    EXPECT_EQ(settings.EncryptionKey(), -742);
+    EXPECT_EQ(settings.SavePath(), dataDir_ / "Prog" / "SData.json");
+    EXPECT_EQ(GameSaver::GetProfileFileName("x"), "Profile_x");
+    EXPECT_EQ(&GameSaverSettings::DefaultSettings(), &GameSaverSettings::DefaultSettings());
+}
+
+TEST_F(GameSaverTest, KeySelectionByKindOfBuild) {
+    GameSaverSettings settings;
+    EXPECT_EQ(settings.SelectEncryptionKey(/*developmentBuild=*/false), -742);
+    EXPECT_EQ(settings.SelectEncryptionKey(/*developmentBuild=*/true), 0);
+    settings._encryptInDevBuilds = true;
+    settings._encryptInRelease = false;
+    EXPECT_EQ(settings.SelectEncryptionKey(true), -742);
+    EXPECT_EQ(settings.SelectEncryptionKey(false), 0);
+}
+
+TEST_F(GameSaverTest, SettingsAreLoadedOnceFromTheConfigurationAsset) {
+    WriteBytes(contentDir_ / "config" / "GameSaverSettings.json",
+               "{\"_saveName\":\"Game\",\"_savesRelativeDirectory\":\"Saves\",\"_encryptInDevBuilds\":true,"
+               "\"_encryptInRelease\":true,\"_encryptionKey\":77,\"_profilePrefix\":7}");
+    const auto& settings = GameSaver::GetSettings();
+    EXPECT_EQ(settings.SaveName(), "Game");
+    EXPECT_EQ(settings.SavesRelativeDirectory(), "Saves");
+    EXPECT_EQ(settings.EncryptionKey(), 77);
+    EXPECT_EQ(settings.ProfilePrefix(), "Profile_");
+    EXPECT_EQ(log_.CountErrors("_profilePrefix"), 1);
+    fs::remove(contentDir_ / "config" / "GameSaverSettings.json");
+    EXPECT_EQ(&GameSaver::GetSettings(), &settings);
+
+    GameSaver::Save().IsFirstLaunch = false;
+    GameSaver::SaveChanged();
+    auto path = dataDir_ / "Saves" / "Game.json";
+    EXPECT_EQ(JsonSaver::DecodeText(ReadBytes(path), 77), save_json::ToText(GameSaver::Save()));
+}
+
+TEST_F(GameSaverTest, SaveOverrideTakesThePlaceOfTheFileInDevelopmentBuilds) {
+    WriteBytes(contentDir_ / "config" / "GameSaverSettings.json", "{\"_saveOverride\":\"TestSave\"}");
+    WriteBytes(contentDir_ / "config" / "TestSave.json",
+               "{\"_saveObject\":{\"IsFirstLaunch\":false,\"LevelData\":[{\"LevelIndex\":9}]}}");
+    SaveGame& save = GameSaver::Save();
+    if (!GameSaverBase::IS_DEVELOPMENT_BUILD) {
+        EXPECT_TRUE(save.IsFirstLaunch);
+        EXPECT_TRUE(fs::exists(SavePath()));
+        return;
+    }
+    EXPECT_FALSE(save.IsFirstLaunch);
+    EXPECT_EQ(save.LevelData[0].LevelIndex, 9);
+    save.CollectableDatas.push_back("x");
+    EXPECT_TRUE(GameSaver::SaveChanged());
+    EXPECT_FALSE(fs::exists(SavePath()));
+    auto asset = GameSaver::GetSettings().GetSaveOverride<SaveGame>();
+    ASSERT_NE(asset, nullptr);
+    EXPECT_TRUE(asset->IsDirty());
+    ASSERT_NE(asset->SaveObject(), nullptr);
+    EXPECT_EQ(asset->SaveObject()->CollectableDatas, std::vector<std::string>{"x"});
+    // The stored object comes back after the record is forgotten.
+    GameSaver::ResetState();
+    EXPECT_EQ(GameSaver::Save().CollectableDatas, std::vector<std::string>{"x"});
+}
+
+TEST_F(GameSaverTest, MissingSaveOverrideFallsBackToTheFile) {
+    WriteBytes(contentDir_ / "config" / "GameSaverSettings.json", "{\"_saveOverride\":\"Nope\"}");
+    GameSaver::Save();
+    EXPECT_TRUE(fs::exists(SavePath()));
+    if (GameSaverBase::IS_DEVELOPMENT_BUILD) {
+        EXPECT_EQ(log_.CountErrors("\"Nope\""), 1);
+    }
+}
+
+TEST_F(GameSaverTest, ProfileOverrideIsFoundByExactName) {
+    WriteBytes(contentDir_ / "config" / "GameSaverSettings.json",
+               "{\"_profileOverrides\":[{\"Name\":\"bob\",\"Profile\":\"Missing\"},{\"Name\":\"Bob\","
+               "\"Profile\":\"BobAsset\"},"
+               "{\"Name\":\"bob\",\"Profile\":\"BobAsset\"}]}");
+    WriteBytes(contentDir_ / "config" / "BobAsset.json", "{\"_saveObject\":{}}");
+    std::shared_ptr<SaveDataAsset<PlayerProfile>> asset;
+    EXPECT_TRUE(GameSaver::GetSettings().TryGetProfileOverride<PlayerProfile>("bob", asset));
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->Name(), "BobAsset");
+    EXPECT_FALSE(GameSaver::GetSettings().TryGetProfileOverride<PlayerProfile>("alice", asset));
+    EXPECT_EQ(asset, nullptr);
+}
+
+}  // namespace
+}  // namespace game::save_test
