@@ -44,15 +44,18 @@ struct TaskAwaiter {
     TaskAwaiter(const TaskAwaiter& o) : target(o.target), entry(o.entry) {}
     ~TaskAwaiter() {
         // The parent goes away while the child lives on (the child is owned elsewhere): let go of it.
-        if (me && target->handle && target->promise && target->promise->parent == me) {
+        if (me && !entry.childGone && target->handle && target->promise && target->promise->parent == me) {
             target->promise->parent = nullptr;
             target->promise->continuation = nullptr;
             target->promise->parentResume = nullptr;
         }
     }
 
-    bool Done() const { return !target->handle || target->promise->state != PromiseBase::State::Running; }
+    bool Done() const {
+        return entry.childGone || !target->handle || target->promise->state != PromiseBase::State::Running;
+    }
     bool CanceledChild() const {
+        if (entry.childGone) return true;
         return !target->handle ? target->canceled : target->promise->state == PromiseBase::State::Canceled;
     }
 
@@ -80,13 +83,13 @@ struct TaskAwaiter {
     // Rethrows the child's failure; returns its value (or, suppressing, whether it was cancelled).
     auto await_resume() {
         if (me) me->suspended = false;
-        if (target->handle && target->promise->parent == me) {
+        if (!entry.childGone && target->handle && target->promise->parent == me) {
             target->promise->parent = nullptr;
             target->promise->continuation = nullptr;
             target->promise->parentResume = nullptr;
         }
         bool canceled = CanceledChild();
-        if (!target->handle && !canceled) {  // an empty Task: nothing ran
+        if (!canceled && !target->handle) {  // an empty Task: nothing ran
             if constexpr (Suppress && std::is_void_v<T>) {
                 return false;
             } else if constexpr (!std::is_void_v<T>) {

@@ -49,6 +49,7 @@ void CancelChain(PromiseBase* leaf) {
     WaitEntry* resume = survivor ? top->parentResume : nullptr;
     // Detach the survivor before the frame goes, so its awaiter no longer points into it.
     if (top->parent) {
+        if (top->parentResume) top->parentResume->childGone = true;
         top->parent = nullptr;
         top->continuation = nullptr;
         top->parentResume = nullptr;

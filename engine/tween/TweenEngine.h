@@ -55,6 +55,8 @@ class TweenEngine : public EngineSystem {
         bool unscaled = false;
         bool autoKill = true;
         bool relative = false;
+        bool linked = false;
+        bool inActive = false;  // listed in the active list (possibly stale until compaction)
         Kind kind = Kind::Value;
         LoopType loopType = LoopType::Restart;
         Ease ease = Ease::Unset;
@@ -77,6 +79,8 @@ class TweenEngine : public EngineSystem {
         std::function<void(float)> custom;
         std::vector<Child> children;
         double lastJoinStart = 0;
+        double seqTime = 0;  // sequences: the time last applied on the timeline
+        int seqLoop = 0;
         const void* target = nullptr;
         Ref<SceneObject> link;
         Subscription linkSubscription;
@@ -87,7 +91,7 @@ class TweenEngine : public EngineSystem {
     Tween Allocate(Kind kind, float duration);
     void Kill(Slot& slot, std::uint32_t index, bool complete);
     void Complete(Slot& slot, std::uint32_t index);
-    void Rewind(Slot& slot, bool includeDelay);
+    void Rewind(Slot& slot, std::uint32_t index, bool includeDelay);
     bool Nest(Slot& sequence, std::uint32_t seqIndex, Tween child, double at);
     int KillTarget(const void* target, bool complete);
     int KillAll(bool complete);
@@ -98,8 +102,12 @@ class TweenEngine : public EngineSystem {
     // when a callback ended or re-planned the tween (the caller must then leave it alone).
     bool GotoPosition(std::uint32_t index, double position, bool nestedInSequence);
     bool Advance(std::uint32_t index, double dt, bool nestedInSequence);
-    void Apply(Slot& slot, int loop, double localTime);
-    bool ApplySequence(std::uint32_t index, double time, bool forward);
+    // Puts the tween's values where they are at `localTime` of loop `loop`. False when a callback
+    // (only sequences run any) ended or re-planned the tween.
+    bool Apply(std::uint32_t index, int loop, double localTime);
+    bool ApplySequence(std::uint32_t index, double time);
+    // Places a nested tween without callbacks (a sequence going back).
+    void Place(std::uint32_t index, double position);
     void TakeStartValues(Slot& slot);
     bool Fire(std::uint32_t index, Event<> Slot::*event);
     double Length(const Slot& slot) const;
@@ -111,6 +119,7 @@ class TweenEngine : public EngineSystem {
     std::vector<std::uint32_t> active_;
     std::vector<std::uint32_t> toRelease_;
     int depth_ = 0;
+    bool stepping_ = false;
     std::int64_t frame_ = 0;
     bool tearingDown_ = false;
 };

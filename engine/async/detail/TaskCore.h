@@ -44,6 +44,7 @@ struct WaitEntry {
     PromiseBase* promise = nullptr;
     std::int64_t frame = 0;
     std::exception_ptr error;
+    bool childGone = false;  // the awaited task was cancelled and its frame destroyed
     CancellationRegistration registration;
     TaskScheduler* scheduler = nullptr;
     std::size_t index = 0;

@@ -1,0 +1,64 @@
+#include "engine/tween/Sequence.h"
+
+#include "engine/tween/TweenEngine.h"
+
+namespace engine {
+
+Sequence Sequence::Create() {
+    Tween t = TweenEngine::Current().Allocate(TweenEngine::Kind::Sequence, 0);
+    return Sequence(t.Index(), t.Generation());
+}
+
+Sequence Sequence::Parallel(std::initializer_list<Tween> tweens) {
+    Sequence s = Create();
+    for (const Tween& t : tweens) s.Insert(0, t);
+    return s;
+}
+
+Sequence& Sequence::Append(Tween tween) {
+    auto& engine = TweenEngine::Current();
+    if (auto* s = engine.Resolve(Index(), Generation())) engine.Nest(*s, Index(), tween, s->duration);
+    return *this;
+}
+
+Sequence& Sequence::Join(Tween tween) {
+    auto& engine = TweenEngine::Current();
+    if (auto* s = engine.Resolve(Index(), Generation())) engine.Nest(*s, Index(), tween, s->lastJoinStart);
+    return *this;
+}
+
+Sequence& Sequence::Insert(float time, Tween tween) {
+    auto& engine = TweenEngine::Current();
+    if (auto* s = engine.Resolve(Index(), Generation())) engine.Nest(*s, Index(), tween, time < 0 ? 0 : time);
+    return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+    auto& engine = TweenEngine::Current();
+    if (auto* s = engine.Resolve(Index(), Generation())) {
+        if (seconds > 0) s->duration += seconds;
+        s->lastJoinStart = s->duration;
+    }
+    return *this;
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    auto& engine = TweenEngine::Current();
+    if (auto* s = engine.Resolve(Index(), Generation()))
+        InsertCallback(static_cast<float>(s->duration), std::move(callback));
+    return *this;
+}
+
+Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
+    auto& engine = TweenEngine::Current();
+    auto* s = engine.Resolve(Index(), Generation());
+    if (!s) return *this;
+    double join = s->lastJoinStart;
+    Tween marker = engine.Allocate(TweenEngine::Kind::Custom, 0);
+    marker.OnComplete(std::move(callback));
+    engine.Nest(*engine.Resolve(Index(), Generation()), Index(), marker, time < 0 ? 0 : time);
+    engine.Resolve(Index(), Generation())->lastJoinStart = join;  // a callback is not something to join
+    return *this;
+}
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include "engine/tween/Tween.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenEngine.h"
+
+namespace engine {
+
+namespace {
+// The live slot of a handle, or null (dead handle, or no tween engine any more).
+TweenEngine::Slot* Live(std::uint32_t index, std::uint32_t generation) {
+    if (generation == 0) return nullptr;
+    TweenEngine* engine = TweenEngine::Find();
+    return engine ? engine->Resolve(index, generation) : nullptr;
+}
+}  // namespace
+
+Tween Tween::CreateValue(int dims, const float* end, float duration, std::function<void(float*)> get,
+                         std::function<void(const float*)> set) {
+    auto& engine = TweenEngine::Current();
+    Tween t = engine.Allocate(TweenEngine::Kind::Value, duration);
+    auto* s = engine.Resolve(t.index_, t.generation_);
+    s->dims = static_cast<std::uint8_t>(dims);
+    for (int i = 0; i < 4; ++i) s->end[i] = end[i];
+    s->get = std::move(get);
+    s->set = std::move(set);
+    return t;
+}
+
+Tween Tween::Virtual(float from, float to, float duration, std::function<void(float)> onValue) {
+    float end[4] = {to, 0, 0, 0};
+    return CreateValue(
+        1, end, duration, [from](float* out) { out[0] = from; },
+        [f = std::move(onValue)](const float* v) {
+            if (f) f(v[0]);
+        });
+}
+
+Tween Tween::Custom(float duration, std::function<void(float)> apply) {
+    auto& engine = TweenEngine::Current();
+    Tween t = engine.Allocate(TweenEngine::Kind::Custom, duration);
+    engine.Resolve(t.index_, t.generation_)->custom = std::move(apply);
+    return t;
+}
+
+int Tween::KillTarget(const void* target, bool complete) {
+    TweenEngine* engine = TweenEngine::Find();
+    return engine ? engine->KillTarget(target, complete) : 0;
+}
+
+int Tween::KillAll(bool complete) {
+    TweenEngine* engine = TweenEngine::Find();
+    return engine ? engine->KillAll(complete) : 0;
+}
+
+int Tween::ActiveCount() {
+    TweenEngine* engine = TweenEngine::Find();
+    return engine ? engine->ActiveCount() : 0;
+}
+
+Tween& Tween::SetEase(Ease ease) {
+    if (auto* s = Live(index_, generation_)) s->ease = ease;
+    return *this;
+}
+
+Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
+    if (auto* s = Live(index_, generation_)) {
+        s->ease = ease;
+        s->overshoot = overshoot;
+        s->period = period;
+    }
+    return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    if (auto* s = Live(index_, generation_)) {
+        s->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+        if (s->nested && s->loops < 0) s->loops = 1;
+        s->loopType = type;
+    }
+    return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    if (auto* s = Live(index_, generation_)) s->delay = seconds > 0 ? seconds : 0;
+    return *this;
+}
+
+Tween& Tween::SetUpdate(bool unscaled) {
+    if (auto* s = Live(index_, generation_)) s->unscaled = unscaled;
+    return *this;
+}
+
+Tween& Tween::SetLink(const SceneObject& object) {
+    auto* s = Live(index_, generation_);
+    if (!s) return *this;
+    s->link.Reset(const_cast<SceneObject*>(&object));
+    s->linked = true;
+    const std::uint32_t index = index_, generation = generation_;
+    s->linkSubscription = const_cast<SceneObject&>(object).OnDestroying.Subscribe([index, generation] {
+        if (TweenEngine* engine = TweenEngine::Find())
+            if (auto* slot = engine->Resolve(index, generation)) engine->Kill(*slot, index, false);
+    });
+    return *this;
+}
+
+Tween& Tween::SetAutoKill(bool autoKill) {
+    if (auto* s = Live(index_, generation_)) s->autoKill = autoKill;
+    return *this;
+}
+
+Tween& Tween::SetTarget(const void* target) {
+    if (auto* s = Live(index_, generation_)) s->target = target;
+    return *this;
+}
+
+Tween& Tween::SetRelative(bool relative) {
+    if (auto* s = Live(index_, generation_)) s->relative = relative;
+    return *this;
+}
+
+Tween& Tween::OnStart(std::function<void()> callback) {
+    if (auto* s = Live(index_, generation_)) s->onStart.Add(std::move(callback));
+    return *this;
+}
+Tween& Tween::OnUpdate(std::function<void()> callback) {
+    if (auto* s = Live(index_, generation_)) s->onUpdate.Add(std::move(callback));
+    return *this;
+}
+Tween& Tween::OnStepComplete(std::function<void()> callback) {
+    if (auto* s = Live(index_, generation_)) s->onStepComplete.Add(std::move(callback));
+    return *this;
+}
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    if (auto* s = Live(index_, generation_)) s->onComplete.Add(std::move(callback));
+    return *this;
+}
+Tween& Tween::OnKill(std::function<void()> callback) {
+    AddOnKill(std::move(callback));
+    return *this;
+}
+
+std::uint64_t Tween::AddOnKill(std::function<void()> callback) {
+    auto* s = Live(index_, generation_);
+    return s ? s->onKill.Add(std::move(callback)) : 0;
+}
+
+void Tween::RemoveOnKill(std::uint64_t id) {
+    if (auto* s = Live(index_, generation_)) s->onKill.Remove(id);
+}
+
+void Tween::Kill(bool complete) {
+    if (auto* s = Live(index_, generation_)) TweenEngine::Find()->Kill(*s, index_, complete);
+}
+
+void Tween::Complete() {
+    if (auto* s = Live(index_, generation_)) TweenEngine::Find()->Complete(*s, index_);
+}
+
+void Tween::Rewind(bool includeDelay) {
+    if (auto* s = Live(index_, generation_)) TweenEngine::Find()->Rewind(*s, index_, includeDelay);
+}
+
+void Tween::Restart(bool includeDelay) {
+    if (auto* s = Live(index_, generation_)) {
+        TweenEngine::Find()->Rewind(*s, index_, includeDelay);
+        s->paused = false;
+    }
+}
+
+void Tween::Pause() {
+    if (auto* s = Live(index_, generation_)) {
+        s->paused = true;
+        ++s->version;
+    }
+}
+
+void Tween::Play() {
+    if (auto* s = Live(index_, generation_)) s->paused = false;
+}
+
+bool Tween::IsActive() const {
+    return Live(index_, generation_) != nullptr;
+}
+
+bool Tween::IsPlaying() const {
+    auto* s = Live(index_, generation_);
+    return s && !s->paused && !s->complete;
+}
+
+bool Tween::IsComplete() const {
+    auto* s = Live(index_, generation_);
+    return s && s->complete;
+}
+
+float Tween::Duration(bool includeLoops) const {
+    auto* s = Live(index_, generation_);
+    if (!s) return 0;
+    if (!includeLoops) return static_cast<float>(s->duration);
+    return s->loops < 0 ? -1.0f : static_cast<float>(s->duration * s->loops);
+}
+
+float Tween::Elapsed(bool includeLoops) const {
+    auto* s = Live(index_, generation_);
+    if (!s) return 0;
+    if (includeLoops || s->duration <= 0) return static_cast<float>(s->position);
+    return static_cast<float>(s->position - s->completedLoops * s->duration);
+}
+
+int Tween::CompletedLoops() const {
+    auto* s = Live(index_, generation_);
+    return s ? s->completedLoops : 0;
+}
+
+}  // namespace engine
