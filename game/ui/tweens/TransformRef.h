@@ -11,6 +11,8 @@ class TransformRef {
     TransformRef(std::nullptr_t) {}
     TransformRef(engine::Transform* t) { Reset(t); }
     TransformRef(engine::Transform& t) { Reset(&t); }
+    // The transform of that object.
+    TransformRef(engine::SceneObject* o) { object_.Reset(o); }
 
     void Reset(engine::Transform* t = nullptr) { object_.Reset(t ? &t->gameObject() : nullptr); }
     engine::Transform* Get() const {

@@ -2,19 +2,23 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "engine/di/Injectable.h"
+#include "engine/di/Optional.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/ui/windows/IWindowsController.h"
 
 namespace game {
 
 class IWindowAnimation;
-class IWindowsController;
 class WindowData;
 class WindowsControllerLogic;
 
 // Base of every pop-up window. Closed: not opened, object inactive. Open: opened, object active.
 // Closing: not opened, object still active until the close animation calls back.
-class Window : public engine::Component {
+// A subclass with services of its own declares its own Construct and overrides InjectFrom to
+// run both: `Window::InjectFrom(c); c.Inject(*this);`.
+class Window : public engine::Component, public engine::Injectable<Window> {
   public:
     HOG_CLONEABLE(Window)
     Window() = default;
@@ -32,7 +36,9 @@ class Window : public engine::Component {
     virtual bool IsActive() const;
 
     // Injection.
-    void Construct(IWindowsController* windowsController) { _windowsController = windowsController; }
+    void Construct(engine::Optional<IWindowsController> windowsController) {
+        _windowsController = windowsController.get();
+    }
 
     // False when already open. Subclasses call the base first and act only when it returned true.
     virtual bool Open();
