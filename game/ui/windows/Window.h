@@ -8,6 +8,10 @@
 #include "engine/scene/Object.h"
 #include "game/ui/windows/IWindowsController.h"
 
+namespace engine {
+class DiContainer;
+}
+
 namespace game {
 
 class IWindowAnimation;
@@ -39,6 +43,9 @@ class Window : public engine::Component, public engine::Injectable<Window> {
     void Construct(engine::Optional<IWindowsController> windowsController) {
         _windowsController = windowsController.get();
     }
+
+    // Registers this window for injection into its own components (WindowInstaller calls it).
+    virtual void BindInstance(engine::DiContainer& container);
 
     // False when already open. Subclasses call the base first and act only when it returned true.
     virtual bool Open();
