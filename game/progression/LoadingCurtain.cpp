@@ -16,6 +16,7 @@ float LoadingCurtain::Duration() const {
 
 void LoadingCurtain::SetActive(bool isActive) {
     shown_ = isActive;
+    if (auto* g = _group.Get()) g->blocksRaycasts = isActive;
     if (auto* tween = _tween.Get()) tween->Execute(isActive);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ class LoadingCurtain : public engine::Component {
     void OnCloned(const engine::CloneMap& map) override;
 
     engine::Ref<TweenBase> _tween;
+    // Blocks touches while shown, lets them through while hidden.
+    engine::Ref<engine::CanvasGroup> _group;
 
     // Seconds of the fade (0 without a tween).
     float Duration() const;

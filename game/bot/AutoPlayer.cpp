@@ -1,0 +1,271 @@
+#include "game/bot/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/level/flow/ILevelCompletionHandler.h"
+#include "game/level/items/CollectableObject.h"
+#include "game/level/items/CollectableObjectsList.h"
+#include "game/progression/LoadingCurtain.h"
+#include "game/progression/ProgressViews.h"
+#include "game/progression/SceneLoader.h"
+#include "game/progression/ThemeButton.h"
+#include "game/progression/ThemeLevelsUnlocker.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+constexpr std::int64_t FINGER_A = 101;
+constexpr std::int64_t FINGER_B = 102;
+
+template <typename T>
+std::vector<T*> FindAll() {
+    std::vector<T*> out;
+    for (auto* root : Engine::Current().ActiveScene().RootObjects())
+        for (auto* c : root->GetComponentsInChildren<T>()) out.push_back(c);
+    return out;
+}
+
+template <typename T>
+T* Service() {
+    auto* ctx = DiContainer::SceneContext(Engine::Current().ActiveScene());
+    return ctx ? ctx->TryResolve<T>() : nullptr;
+}
+
+Vec2 ScreenCentreOf(RectTransform& rt) {
+    return rt.worldRect().Center();
+}
+}  // namespace
+
+AutoPlayer::AutoPlayer(HeadlessPlatform& platform, int levelsToComplete, std::uint64_t seed)
+    : platform_(platform), target_(levelsToComplete), seed_(seed) {}
+
+Rect AutoPlayer::PlayArea() const {
+    Vec2 s = Engine::Current().ScreenSize();
+    return Rect::MinMax(s.x * 0.08f, s.y * 0.24f, s.x * 0.92f, s.y * 0.86f);
+}
+
+void AutoPlayer::StartTap(Vec2 screen) {
+    gesture_ = Gesture::Tap;
+    gestureFrame_ = 0;
+    from_ = to_ = screen;
+    StepGesture();
+}
+
+void AutoPlayer::StartDrag(Vec2 from, Vec2 to, int frames) {
+    gesture_ = Gesture::Drag;
+    gestureFrame_ = 0;
+    gestureFrames_ = std::max(2, frames);
+    from_ = from;
+    to_ = to;
+    StepGesture();
+}
+
+void AutoPlayer::StartPinch(Vec2 centre, float fromSpread, float toSpread, int frames) {
+    gesture_ = Gesture::Pinch;
+    gestureFrame_ = 0;
+    gestureFrames_ = std::max(2, frames);
+    from_ = to_ = centre;
+    spreadFrom_ = fromSpread;
+    spreadTo_ = toSpread;
+    StepGesture();
+}
+
+// Queues this frame's pointer events; the engine reads them at the start of the next frame.
+void AutoPlayer::StepGesture() {
+    int f = gestureFrame_++;
+    switch (gesture_) {
+        case Gesture::Tap:
+            if (f == 0) {
+                platform_.PointerDown(FINGER_A, from_);
+            } else {
+                platform_.PointerUp(FINGER_A, from_);
+                gesture_ = Gesture::None;
+                cooldown_ = 3;
+            }
+            break;
+        case Gesture::Drag:
+            if (f == 0) {
+                platform_.PointerDown(FINGER_A, from_);
+            } else if (f <= gestureFrames_) {
+                platform_.PointerMove(FINGER_A,
+                                      Vec2::Lerp(from_, to_, static_cast<float>(f) / gestureFrames_));
+            } else if (f <= gestureFrames_ + 3) {
+                // Rest the finger so the release carries no speed into the glide.
+            } else {
+                platform_.PointerUp(FINGER_A, to_);
+                gesture_ = Gesture::None;
+                cooldown_ = 2;
+            }
+            break;
+        case Gesture::Pinch: {
+            float t = std::min(1.0f, static_cast<float>(f) / gestureFrames_);
+            float spread = spreadFrom_ + (spreadTo_ - spreadFrom_) * t;
+            Vec2 a = from_ - Vec2{spread, 0}, b = from_ + Vec2{spread, 0};
+            if (f == 0) {
+                platform_.PointerDown(FINGER_A, a);
+                platform_.PointerDown(FINGER_B, b);
+            } else if (f <= gestureFrames_) {
+                platform_.PointerMove(FINGER_A, a);
+                platform_.PointerMove(FINGER_B, b);
+            } else {
+                platform_.PointerUp(FINGER_A, a);
+                platform_.PointerUp(FINGER_B, b);
+                gesture_ = Gesture::None;
+                cooldown_ = 2;
+            }
+            break;
+        }
+        case Gesture::None:
+            break;
+    }
+}
+
+bool AutoPlayer::CameraSettled(Camera& cam) {
+    Vec3 p = cam.transform().position();
+    bool same = (p - lastCam_).SqrMagnitude() < 1e-8f && std::fabs(cam.orthographicSize - lastSize_) < 1e-5f;
+    lastCam_ = p;
+    lastSize_ = cam.orthographicSize;
+    settledFrames_ = same ? settledFrames_ + 1 : 0;
+    return settledFrames_ >= 3;
+}
+
+void AutoPlayer::Update() {
+    auto& engine = Engine::Current();
+    if (engine.ActiveSceneName() != scene_) {
+        scene_ = engine.ActiveSceneName();
+        levelFinishedSeen_ = false;
+        idleFrames_ = 0;
+    }
+    if (gesture_ != Gesture::None) {
+        StepGesture();
+        return;
+    }
+    if (cooldown_ > 0) {
+        --cooldown_;
+        return;
+    }
+    if (++idleFrames_ > STUCK_FRAMES) {
+        Log::Error("Autoplay is stuck in scene '" + scene_ + "' after " + std::to_string(completed_) +
+                   " completed levels");
+        engine.Quit(1);
+        return;
+    }
+    if (auto* loader = DiContainer::App().TryResolve<SceneLoader>())
+        if (auto* curtain = loader->Curtain(); curtain && curtain->IsShown()) return;
+    if (!FindAll<ThemeLevelsUnlocker>().empty()) {
+        PlayMenu();
+        return;
+    }
+    if (Service<CollectableObjectsList>()) PlayLevel();
+}
+
+void AutoPlayer::PlayMenu() {
+    auto unlockers = FindAll<ThemeLevelsUnlocker>();
+    ThemeButton* best = nullptr;
+    for (auto& ref : unlockers.front()->Views())
+        if (auto* b = ref.Get(); b && b->IsOpen() && (!best || b->Index() > best->Index())) best = b;
+    if (!best || !best->Button() || !best->Button()->IsInteractable()) return;
+    auto* rt = best->gameObject().GetComponent<RectTransform>();
+    if (!rt) return;
+    StartTap(ScreenCentreOf(*rt));
+    cooldown_ = 30;
+}
+
+bool AutoPlayer::TapWinWindow() {
+    for (auto* c : FindAll<ContinueButton>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        auto* button = c->gameObject().GetComponent<Button>();
+        auto* rt = c->gameObject().GetComponent<RectTransform>();
+        if (!button || !rt || !button->IsInteractable()) continue;
+        StartTap(ScreenCentreOf(*rt));
+        cooldown_ = 30;
+        return true;
+    }
+    return false;
+}
+
+void AutoPlayer::PlayLevel() {
+    auto* list = Service<CollectableObjectsList>();
+    auto* completion = Service<ILevelCompletionHandler>();
+    if (completion && completion->IsFinished()) {
+        if (!levelFinishedSeen_) {
+            levelFinishedSeen_ = true;
+            idleFrames_ = 0;
+            ++completed_;
+            if (completed_ >= target_) {
+                Engine::Current().Quit(0);
+                return;
+            }
+        }
+        TapWinWindow();
+        return;
+    }
+    Camera* cam = Camera::main();
+    if (!cam || !CameraSettled(*cam)) return;
+    Vec2 screen = Engine::Current().ScreenSize();
+    Vec2 centre = screen * 0.5f;
+    Rect area = PlayArea();
+    Vec3 camPos = cam->transform().position();
+
+    // The nearest object on the field whose centre is its own collider's topmost point.
+    CollectableObject* target = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (auto& ref : list->CurrentActive) {
+        auto* o = ref.Get();
+        if (!o || o->IsPicked() || !o->gameObject().activeInHierarchy()) continue;
+        Vec3 p = o->transform().position();
+        auto hit = Physics2D::Raycast(p.xy());
+        if (!hit || !hit.collider->gameObject().GetComponentInParent<CollectableObject>()) continue;
+        if (hit.collider->gameObject().GetComponentInParent<CollectableObject>() != o) continue;
+        float d = (p - camPos).xy().SqrMagnitude();
+        if (d < best) {
+            best = d;
+            target = o;
+        }
+    }
+    if (!target) return;
+    Vec3 world = target->transform().position();
+    Vec2 p = cam->WorldToScreenPoint(world).xy();
+    float sizePx = 0;
+    if (auto* sr = target->gameObject().GetComponentInChildren<SpriteRenderer>()) {
+        Rect b = sr->WorldBounds();
+        sizePx = std::min(b.w, b.h) * cam->PixelsPerUnit();
+    }
+    if (!area.Contains(p)) {
+        Vec2 delta = centre - p;
+        Vec2 limit = screen * 0.35f;
+        delta = {std::clamp(delta.x, -limit.x, limit.x), std::clamp(delta.y, -limit.y, limit.y)};
+        StartDrag(centre - delta * 0.5f, centre + delta * 0.5f, 12);
+        return;
+    }
+    if (sizePx < 56) {
+        StartPinch(p, 80, 200, 10);
+        return;
+    }
+    if (lastTarget_.Get() == target) {
+        if (++tapsOnTarget_ > 6) {
+            Log::Error("Autoplay cannot pick object '" + target->Id() + "'");
+            Engine::Current().Quit(1);
+            return;
+        }
+    } else {
+        lastTarget_ = target;
+        tapsOnTarget_ = 0;
+    }
+    idleFrames_ = 0;
+    StartTap(p);
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+class HeadlessPlatform;
+class Camera;
+}  // namespace engine
+
+namespace game {
+
+class CollectableObject;
+
+// A bot that plays through the same touch path a finger takes: it may read where objects are, but it
+// pans with drags, zooms with pinches and taps like a player. It lives in the persistent scene and
+// quits the engine (exit 0) once `levelsToComplete` levels are completed; exit 1 if it gets stuck.
+class AutoPlayer : public engine::Component {
+  public:
+    AutoPlayer(engine::HeadlessPlatform& platform, int levelsToComplete, std::uint64_t seed);
+
+    int LevelsCompleted() const { return completed_; }
+
+    // Frames without progress before the bot gives up.
+    static constexpr int STUCK_FRAMES = 60 * 90;
+
+  protected:
+    void Update() override;
+
+  private:
+    enum class Gesture { None, Tap, Drag, Pinch };
+    void PlayLevel();
+    void PlayMenu();
+    bool TapWinWindow();
+    void StartTap(engine::Vec2 screen);
+    void StartDrag(engine::Vec2 from, engine::Vec2 to, int frames);
+    void StartPinch(engine::Vec2 centre, float fromSpread, float toSpread, int frames);
+    void StepGesture();
+    bool CameraSettled(engine::Camera& cam);
+    // The screen area where a tap is not covered by the interface (HUD at the top, panel below).
+    engine::Rect PlayArea() const;
+
+    engine::HeadlessPlatform& platform_;
+    int target_;
+    int completed_ = 0;
+    std::uint64_t seed_;
+
+    Gesture gesture_ = Gesture::None;
+    int gestureFrame_ = 0, gestureFrames_ = 0;
+    engine::Vec2 from_, to_;
+    float spreadFrom_ = 0, spreadTo_ = 0;
+    int cooldown_ = 0;
+
+    engine::Vec3 lastCam_;
+    float lastSize_ = 0;
+    int settledFrames_ = 0;
+    int idleFrames_ = 0;
+    std::string scene_;
+    bool levelFinishedSeen_ = false;
+    engine::Ref<CollectableObject> lastTarget_;
+    int tapsOnTarget_ = 0;
+};
+
+}  // namespace game

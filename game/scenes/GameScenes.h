@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/scene/Object.h"
+#include "game/content/LevelDefinition.h"
+#include "game/progression/LevelsContainer.h"
+
+namespace game {
+
+inline constexpr const char* LAUNCH_SCENE = "Launch";
+inline constexpr const char* MENU_SCENE = "Menu";
+
+// Inactive originals kept in the persistent scene and copied (with injection) where needed.
+struct GameTemplates {
+    engine::Ref<engine::SceneObject> holder;
+    engine::Ref<engine::SceneObject> curtain;
+    engine::Ref<engine::SceneObject> themeButton;
+};
+
+LevelsContainer MakeLevelsContainer(const GameContent& content);
+GameTemplates BuildTemplates();
+
+void BuildLaunchScene(engine::Scene& scene);
+void BuildMenuScene(engine::Scene& scene, const GameTemplates& templates);
+void BuildLevelScene(engine::Scene& scene, const LevelDefinition& level);
+
+// Registers the launch scene, the menu and one scene per level file (named by the file's path).
+void RegisterGameScenes(engine::Engine& engine, const GameContent& content, const GameTemplates& templates);
+
+}  // namespace game
