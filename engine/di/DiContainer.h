@@ -234,7 +234,7 @@ class BindingBuilder {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             binding_.create = [](DiContainer& c) -> std::shared_ptr<void> {
                 auto object = std::make_shared<T>();
-                c.Inject(*object);
+                if (!c.Inject(*object)) return nullptr;  // missing dependencies: not made at all
                 return object;
             };
         } else {
@@ -296,7 +296,7 @@ class BindingBuilder {
     BindingBuilder& WithArguments(A... args) {
         binding_.create = [=](DiContainer& c) -> std::shared_ptr<void> {
             auto object = std::make_shared<T>(args...);
-            c.Inject(*object);
+            if (!c.Inject(*object)) return nullptr;
             return object;
         };
         return *this;

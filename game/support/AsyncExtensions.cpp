@@ -29,8 +29,8 @@ void AsyncExtensions::Invoke(float delay, const engine::CancellationTokenSource&
     WaitAndInvoke(std::move(action), delay, token, ignoreTimeScale).Forget();
 }
 
-engine::Task<> AsyncExtensions::WaitAndInvoke(Action action, float delay, engine::CancellationTokenSource token,
-                                              bool ignoreTimeScale) {
+engine::Task<> AsyncExtensions::WaitAndInvoke(Action action, float delay,
+                                              engine::CancellationTokenSource token, bool ignoreTimeScale) {
     co_await engine::Wait::Milliseconds(ToMilliseconds(delay), ignoreTimeScale, token.Token());
     action();
 }
@@ -39,7 +39,8 @@ void AsyncExtensions::InvokeDelayed(engine::Ref<engine::SceneObject> object, flo
                                     bool ignoreTimeScale) {
     engine::SceneObject* target = object.Get();
     if (!target) return;
-    auto source = engine::CancellationTokenSource::CreateLinked({engine::GetCancellationTokenOnDestroy(*target)});
+    auto source =
+        engine::CancellationTokenSource::CreateLinked({engine::GetCancellationTokenOnDestroy(*target)});
     Invoke(delay, source, std::move(action), ignoreTimeScale);
 }
 
@@ -47,7 +48,8 @@ void AsyncExtensions::InvokeDelayed(engine::Ref<engine::Component> component, fl
                                     bool ignoreTimeScale) {
     engine::Component* target = component.Get();
     if (!target) return;
-    auto source = engine::CancellationTokenSource::CreateLinked({engine::GetCancellationTokenOnDestroy(*target)});
+    auto source =
+        engine::CancellationTokenSource::CreateLinked({engine::GetCancellationTokenOnDestroy(*target)});
     Invoke(delay, source, std::move(action), ignoreTimeScale);
 }
 
