@@ -10,6 +10,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "game/content/ContentLoader.h"
+#include "game/support/Random.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     }
     if (!o.dataDir.empty()) engine::Paths::SetDataDir(o.dataDir);
     if (!o.contentDir.empty()) engine::Paths::SetContentDir(o.contentDir);
+    // Every random choice of the game draws from this one source: --seed makes a run repeatable.
+    if (o.seedGiven) game::Random::SeedGame(o.seed);
     if (o.validateContent) {
         game::ContentProblems problems;
         game::ContentLoader::Load(engine::Paths::ContentDir(), problems);
