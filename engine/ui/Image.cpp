@@ -115,10 +115,23 @@ void Image::DrawSliced(const UiDrawContext& c, const Rect& r, Color color) {
 
 void Image::RebuildRadialStrips() {
     float key[3] = {fillAmount_, static_cast<float>(fillOrigin), fillClockwise ? 1.0f : 0.0f};
-    if (std::equal(key, key + 3, radialKey_)) return;
+    if (std::equal(key, key + 3, radialKey_) && radialSprite_ == sprite_.get()) return;
+    radialSprite_ = sprite_.get();
     std::copy(key, key + 3, radialKey_);
     radial_.clear();
-    constexpr int COLUMNS = 48, ROWS = 96;
+    // Strips follow the texture's own pixel columns and rows (the backend cuts textures at whole pixels).
+    int COLUMNS = 48, ROWS = 96;
+    if (sprite_ && sprite_->texture) {
+        int w = std::max(1, static_cast<int>(sprite_->rect.w));
+        COLUMNS = 1;
+        for (int c = std::min(64, w); c >= 1; --c)
+            if (w % c == 0) {
+                COLUMNS = c;
+                break;
+            }
+        if (COLUMNS < 24) COLUMNS = std::min(w, 256);
+        ROWS = std::clamp(static_cast<int>(sprite_->rect.h), 1, 256);
+    }
     static const float ORIGIN_DEG[4] = {-90, 0, 90, 180};
     float origin = ORIGIN_DEG[std::clamp(fillOrigin, 0, 3)];
     float sweep = fillAmount_ * 360.0f;

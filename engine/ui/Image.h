@@ -55,6 +55,7 @@ class Image : public Graphic {
     };
     std::vector<Strip> radial_;
     float radialKey_[3] = {-1, -1, -1};
+    const Sprite* radialSprite_ = nullptr;
 };
 
 }  // namespace engine

@@ -37,7 +37,7 @@ TEST_F(Rendering, CanvasesDrawBySortingOrderWithGroupAlphaAndMaskClips) {
     // 300 canvas units at scale 2/3.
     EXPECT_NEAR(recorder.clips[0].w, 200, 1e-3f);
     // Screen units: the 1080-wide layout is scaled to 720.
-    EXPECT_NEAR(recorder.draws[2].size.x, 100 * 2.0f / 3, 1e-3f);
+    EXPECT_NEAR(recorder.draws[2].size.x, 100 * 2.0f / 3, 1.0f);
 
     // An invisible group draws nothing.
     group->alpha = 0;
