@@ -101,6 +101,7 @@ TEST_F(AnimatorTest, AlphaFallsBackToTheSpriteWithoutACanvasGroup) {
     auto* other = engine::SceneObject::Create("Sprite");
     auto* sprite = other->AddComponent<engine::SpriteRenderer>();
     auto* a = other->AddComponent<Animator>(OpenCloseController());
+    a->SetBool("IsOpen", true);  // else the transitions send it straight back to "Closed"
     EXPECT_TRUE(a->Play("Open"));
     EXPECT_FLOAT_EQ(sprite->color.a, 0);
     a->Step(0.25f);
