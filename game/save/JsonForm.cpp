@@ -93,7 +93,7 @@ void Write(std::string& out, const std::string& value) {
     while (p < end) {
         // Copy the run of characters that need no escape in one go.
         const auto* run = p;
-        while (p < end && *p >= 0x20 && *p < 0x80 && *p != '"' && *p != '\\') ++p;
+        while (p < end && *p >= 0x20 && *p < 0x7F && *p != '"' && *p != '\\') ++p;
         out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
         if (p == end) break;
         const unsigned char b = *p;

@@ -46,8 +46,9 @@ void ReportWrongType(const MemberPath& path, const Json& value, const char* expe
                      const char* consequence);
 
 // ---- Writing ----
-// The text is written directly (no document tree): compact, pure ASCII, characters outside ASCII
-// as \u escapes (surrogate pairs above U+FFFF), bytes that are not UTF-8 as \ufffd.
+// The text is written directly (no document tree): compact, pure ASCII. Characters outside ASCII,
+// control characters and DEL are \u escapes (surrogate pairs above U+FFFF), bytes that are not UTF-8
+// \ufffd; the same text a JSON library writes with ASCII output.
 
 inline void Write(std::string& out, bool value) {
     out += value ? "true" : "false";

@@ -58,6 +58,23 @@ TEST(JsonForm, InvalidUtf8InMemoryIsWrittenAsReplacementCharacter) {
     EXPECT_NE(save_json::ToText(save).find("\"PlayerName\":\"a\\ufffdb\""), std::string::npos);
 }
 
+TEST(JsonForm, StringsAreEscapedAsAnyJsonLibraryWouldWithAsciiOutput) {
+    // Every control character, DEL, both escapes, and code points of every UTF-8 length.
+    std::string text;
+    for (int c = 0; c < 0x20; ++c) text += static_cast<char>(c);
+    text +=
+        "\x7F\"\\/ plain "
+        "\xC2\xA0\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBD\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF";
+    SaveGame save;
+    save.PlayerName = text;
+    save.CollectableDatas = {text, "", "id"};
+    const auto ours = save_json::ToText(save);
+    EXPECT_EQ(ours, Json::parse(ours).dump(-1, ' ', true));
+    auto back = Parse(ours);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->PlayerName, text);
+}
+
 TEST(JsonForm, FloatsUseTheirShortestForm) {
     SaveGame save;
     save.Settings.MusicVolume = 0.1f;
