@@ -178,11 +178,15 @@ void Engine::FlushDestroyed() {
     CompactComponents();
 }
 
-bool Engine::Doomed(const Component* c) {
-    return c->destroyRequested_ || c->owner_->IsDestroyRequestedInHierarchy();
+bool Engine::Doomed(const Component* c) const {
+    // Objects are only marked through Destroy, which queues them: with nothing queued, no walk up.
+    return c->destroyRequested_ || (!destroyObjects_.empty() && c->owner_->IsDestroyRequestedInHierarchy());
 }
 
 void Engine::RunStart() {
+    if (!startsPending_) return;
+    // Cleared first: anything enabled from here on (made by a Start, say) sets it again.
+    startsPending_ = false;
     std::size_t count = components_.size();
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];

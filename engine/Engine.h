@@ -112,6 +112,8 @@ class Engine {
     std::vector<SpriteMask*> spriteMasks;
     std::vector<Collider2D*> colliders;
     std::uint64_t NextCreationIndex() { return ++creationCounter_; }
+    // A component became enabled before its first frame: the next Start pass has work to do.
+    void NoteStartPending() { startsPending_ = true; }
 
     // Runs all destruction requested so far (end of frame; also used by tests and unloads).
     void FlushDestroyed();
@@ -128,7 +130,7 @@ class Engine {
     void ForEachSystem(F&& call);
     void CompactComponents();
     // Marked for destruction, itself or through its object or a parent.
-    static bool Doomed(const Component* c);
+    bool Doomed(const Component* c) const;
 
     IPlatform& platform_;
     std::unique_ptr<Scene> active_;
@@ -139,6 +141,7 @@ class Engine {
     std::vector<EngineSystem*> systems_;  // sorted by Order()
     std::vector<Component*> components_;
     bool componentsDirty_ = false;
+    bool startsPending_ = false;  // skips the Start pass on frames where nothing waits for it
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     TouchState touches_;

@@ -65,6 +65,8 @@ void Component::RefreshActiveState() {
     bool should = objectActive && enabled_;
     if (should && !activeState_) {
         activeState_ = true;
+        if (!started_)
+            if (auto* e = Engine::CurrentOrNull()) e->NoteStartPending();
         OnEnable();
     } else if (!should && activeState_) {
         activeState_ = false;
