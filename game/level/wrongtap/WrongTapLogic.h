@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Event.h"
+
+namespace game {
+
+// Relays wrong taps (presses on the bare map that turned out to be taps) to whoever shows them.
+class WrongTapLogic {
+  public:
+    engine::Event<> PlayTap;
+    void PlayWrongTap() { PlayTap.Invoke(); }
+};
+
+}  // namespace game
