@@ -25,7 +25,7 @@ LEVEL_KEYS = {"name", "theme", "level", "map", "movementArea", "camera", "segmen
 OBJECT_KEYS = {"id", "kind", "picture", "position", "scale", "rotation", "order"}
 DECOY_KEYS = {"picture", "position", "scale", "rotation", "order"}
 SETTINGS_KEYS = {"MaxCountOnField", "MaxCountAtSegment", "MinCountSegment", "Reward", "Currency"}
-# tap target: 44 pt on a view REFERENCE_VIEW_PT tall at the closest zoom (2 * minSize units)
+# tap target: 44 pt on a view REFERENCE_VIEW_PT tall at the closest zoom (maxSize units: twice half of maxSize)
 TAP_PT, REFERENCE_VIEW_PT = 44, 640
 COVER_LIMIT = 1 / 3
 CENTRE_RADIUS = 0.15
@@ -62,8 +62,10 @@ def check_level(path, rel, doc, atlas, atlas2, masks_for, report, ids, stats):
     for k in sorted(SETTINGS_KEYS - set(doc["settings"])):
         report(rel, f"settings.{k}", "missing")
     cam = doc["camera"]
-    if not (0 < cam["minSize"] <= cam["startSize"] <= cam["maxSize"]):
-        report(rel, "camera", "needs 0 < minSize <= startSize <= maxSize")
+    if not cam.get("maxSize", 0) > 0:
+        report(rel, "camera.maxSize", "must be positive")
+        return
+    min_size = cam["maxSize"] / 2      # the closest zoom: the pinch range is [max / 2, max]
     kinds = [k["Icon"] for k in doc["kinds"]]
     if len(kinds) < 6:
         report(rel, "kinds", f"{len(kinds)} kinds, at least 6 wanted")
@@ -117,7 +119,7 @@ def check_level(path, rel, doc, atlas, atlas2, masks_for, report, ids, stats):
             if not (ax0 <= cx <= ax1 and ay0 <= cy <= ay1):
                 report(rel, f"{f}.position", "picture reaches outside the movement area")
                 break
-        side_pt = min(w, h) * REFERENCE_VIEW_PT / (2 * cam["minSize"])
+        side_pt = min(w, h) * REFERENCE_VIEW_PT / (2 * min_size)
         if side_pt < TAP_PT:
             report(rel, f"{f}.scale", f"{side_pt:.0f} pt at the closest zoom, {TAP_PT} wanted")
         # topmost picture at the centre (pixels) and topmost collider (hulls) at the centre

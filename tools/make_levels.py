@@ -29,8 +29,9 @@ from level_geometry import Atlas, Masks, bounding_radius, rotated_half_extents  
 MAP_W, MAP_H = 20.0, 30.0
 PPU = 100
 RECT = {"x": -MAP_W / 2, "y": -MAP_H / 2, "w": MAP_W, "h": MAP_H}
-# The zoom handler pinches within [maxSize / 2, maxSize] and starts every level at maxSize.
-CAMERA = {"startSize": 7.0, "minSize": 3.5, "maxSize": 7.0}
+# The zoom handler pinches within [maxSize / 2, maxSize] and starts every level at maxSize,
+# so maxSize is the only camera value a level carries.
+CAMERA = {"maxSize": 7.0}
 SEGMENTS = {"columns": 4, "rows": 6}
 
 # --- hidden objects ---------------------------------------------------------------------
@@ -56,20 +57,21 @@ DECOY_CLEAR = 0.42          # no decoy centre this close to a hidden object's ce
 CAMOUFLAGE_RADIUS = 1.7     # decoys this close to a hidden object often share its colours
 CAMOUFLAGE_SHARE = 0.45
 
-# (theme, level) -> place name, number of kinds, number of hidden objects, settings
+# (theme, level) -> place name, number of kinds, number of hidden objects, settings.
+# The maps are very dense, so more objects are on the field at once than the default 5.
 LEVELS = {
-    (0, 0): ("Kitchen", 7, 34, {"MaxCountOnField": 5, "Reward": 80}),
-    (0, 1): ("Pantry", 8, 42, {"MaxCountOnField": 6, "Reward": 90}),
-    (0, 2): ("Dining table", 9, 50, {"MaxCountOnField": 6, "Reward": 100}),
-    (0, 3): ("Bakery", 10, 60, {"MaxCountOnField": 7, "Reward": 120}),
-    (1, 0): ("Workshop", 7, 36, {"MaxCountOnField": 5, "Reward": 80}),
-    (1, 1): ("Garden", 8, 44, {"MaxCountOnField": 6, "Reward": 90}),
-    (1, 2): ("Tool shed", 9, 52, {"MaxCountOnField": 6, "Reward": 100}),
-    (1, 3): ("Greenhouse", 10, 62, {"MaxCountOnField": 7, "Reward": 120}),
-    (2, 0): ("Beach", 7, 38, {"MaxCountOnField": 5, "Reward": 80}),
-    (2, 1): ("Pier", 8, 46, {"MaxCountOnField": 6, "Reward": 90}),
-    (2, 2): ("Quay", 9, 54, {"MaxCountOnField": 6, "Reward": 100}),
-    (2, 3): ("Rock pools", 10, 64, {"MaxCountOnField": 7, "Reward": 120}),
+    (0, 0): ("Kitchen", 7, 34, {"MaxCountOnField": 8, "Reward": 80}),
+    (0, 1): ("Pantry", 8, 42, {"MaxCountOnField": 9, "Reward": 90}),
+    (0, 2): ("Dining table", 9, 50, {"MaxCountOnField": 10, "Reward": 100}),
+    (0, 3): ("Bakery", 10, 60, {"MaxCountOnField": 12, "Reward": 120}),
+    (1, 0): ("Workshop", 7, 36, {"MaxCountOnField": 8, "Reward": 80}),
+    (1, 1): ("Garden", 8, 44, {"MaxCountOnField": 9, "Reward": 90}),
+    (1, 2): ("Tool shed", 9, 52, {"MaxCountOnField": 10, "Reward": 100}),
+    (1, 3): ("Greenhouse", 10, 62, {"MaxCountOnField": 12, "Reward": 120}),
+    (2, 0): ("Beach", 7, 38, {"MaxCountOnField": 8, "Reward": 80}),
+    (2, 1): ("Pier", 8, 46, {"MaxCountOnField": 9, "Reward": 90}),
+    (2, 2): ("Quay", 9, 54, {"MaxCountOnField": 10, "Reward": 100}),
+    (2, 3): ("Rock pools", 10, 64, {"MaxCountOnField": 12, "Reward": 120}),
 }
 BASE_SETTINGS = {"MaxCountOnField": 5, "MaxCountAtSegment": 2, "MinCountSegment": 1, "Reward": 80,
                  "Currency": "Coins"}
