@@ -23,7 +23,8 @@ Sequence& Sequence::Append(Tween tween) {
 
 Sequence& Sequence::Join(Tween tween) {
     auto& engine = TweenEngine::Current();
-    if (auto* s = engine.Resolve(Index(), Generation())) engine.Nest(*s, Index(), tween, s->lastJoinStart);
+    if (auto* s = engine.Resolve(Index(), Generation()))
+        engine.Nest(*s, Index(), tween, s->cold->lastJoinStart);
     return *this;
 }
 
@@ -37,7 +38,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
     auto& engine = TweenEngine::Current();
     if (auto* s = engine.Resolve(Index(), Generation())) {
         if (seconds > 0) s->duration += seconds;
-        s->lastJoinStart = s->duration;
+        s->cold->lastJoinStart = s->duration;
     }
     return *this;
 }
@@ -53,11 +54,11 @@ Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
     auto& engine = TweenEngine::Current();
     auto* s = engine.Resolve(Index(), Generation());
     if (!s) return *this;
-    double join = s->lastJoinStart;
+    double join = s->cold->lastJoinStart;
     Tween marker = engine.Allocate(TweenEngine::Kind::Custom, 0);
     marker.OnComplete(std::move(callback));
     engine.Nest(*engine.Resolve(Index(), Generation()), Index(), marker, time < 0 ? 0 : time);
-    engine.Resolve(Index(), Generation())->lastJoinStart = join;  // a callback is not something to join
+    engine.Resolve(Index(), Generation())->cold->lastJoinStart = join;  // a callback is not something to join
     return *this;
 }
 

@@ -20,8 +20,8 @@ Tween Tween::CreateValue(int dims, const float* end, float duration, std::functi
     Tween t = engine.Allocate(TweenEngine::Kind::Value, duration);
     auto* s = engine.Resolve(t.index_, t.generation_);
     s->dims = static_cast<std::uint8_t>(dims);
-    for (int i = 0; i < 4; ++i) s->end[i] = end[i];
-    s->get = std::move(get);
+    for (int i = 0; i < 4; ++i) s->cold->end[i] = end[i];
+    s->cold->get = std::move(get);
     s->set = std::move(set);
     return t;
 }
@@ -38,7 +38,7 @@ Tween Tween::Virtual(float from, float to, float duration, std::function<void(fl
 Tween Tween::Custom(float duration, std::function<void(float)> apply) {
     auto& engine = TweenEngine::Current();
     Tween t = engine.Allocate(TweenEngine::Kind::Custom, duration);
-    engine.Resolve(t.index_, t.generation_)->custom = std::move(apply);
+    engine.Resolve(t.index_, t.generation_)->cold->custom = std::move(apply);
     return t;
 }
 
@@ -65,8 +65,8 @@ Tween& Tween::SetEase(Ease ease) {
 Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
     if (auto* s = Live(index_, generation_)) {
         s->ease = ease;
-        s->overshoot = overshoot;
-        s->period = period;
+        s->cold->overshoot = overshoot;
+        s->cold->period = period;
     }
     return *this;
 }
@@ -81,7 +81,10 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (auto* s = Live(index_, generation_)) s->delay = seconds > 0 ? seconds : 0;
+    if (auto* s = Live(index_, generation_)) {
+        s->cold->delay = seconds > 0 ? seconds : 0;
+        s->waiting = s->cold->delayElapsed < s->cold->delay;
+    }
     return *this;
 }
 
@@ -93,10 +96,10 @@ Tween& Tween::SetUpdate(bool unscaled) {
 Tween& Tween::SetLink(const SceneObject& object) {
     auto* s = Live(index_, generation_);
     if (!s) return *this;
-    s->link.Reset(const_cast<SceneObject*>(&object));
+    s->cold->link.Reset(const_cast<SceneObject*>(&object));
     s->linked = true;
     const std::uint32_t index = index_, generation = generation_;
-    s->linkSubscription = const_cast<SceneObject&>(object).OnDestroying.Subscribe([index, generation] {
+    s->cold->linkSubscription = const_cast<SceneObject&>(object).OnDestroying.Subscribe([index, generation] {
         if (TweenEngine* engine = TweenEngine::Find())
             if (auto* slot = engine->Resolve(index, generation)) engine->Kill(*slot, index, false);
     });
@@ -104,34 +107,46 @@ Tween& Tween::SetLink(const SceneObject& object) {
 }
 
 Tween& Tween::SetAutoKill(bool autoKill) {
-    if (auto* s = Live(index_, generation_)) s->autoKill = autoKill;
+    if (auto* s = Live(index_, generation_)) s->cold->autoKill = autoKill;
     return *this;
 }
 
 Tween& Tween::SetTarget(const void* target) {
-    if (auto* s = Live(index_, generation_)) s->target = target;
+    if (auto* s = Live(index_, generation_)) s->cold->target = target;
     return *this;
 }
 
 Tween& Tween::SetRelative(bool relative) {
-    if (auto* s = Live(index_, generation_)) s->relative = relative;
+    if (auto* s = Live(index_, generation_)) s->cold->relative = relative;
     return *this;
 }
 
 Tween& Tween::OnStart(std::function<void()> callback) {
-    if (auto* s = Live(index_, generation_)) s->onStart.Add(std::move(callback));
+    if (auto* s = Live(index_, generation_)) {
+        s->cold->onStart.Add(std::move(callback));
+        s->callbacks |= TweenEngine::ON_START;
+    }
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (auto* s = Live(index_, generation_)) s->onUpdate.Add(std::move(callback));
+    if (auto* s = Live(index_, generation_)) {
+        s->cold->onUpdate.Add(std::move(callback));
+        s->callbacks |= TweenEngine::ON_UPDATE;
+    }
     return *this;
 }
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
-    if (auto* s = Live(index_, generation_)) s->onStepComplete.Add(std::move(callback));
+    if (auto* s = Live(index_, generation_)) {
+        s->cold->onStepComplete.Add(std::move(callback));
+        s->callbacks |= TweenEngine::ON_STEP;
+    }
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (auto* s = Live(index_, generation_)) s->onComplete.Add(std::move(callback));
+    if (auto* s = Live(index_, generation_)) {
+        s->cold->onComplete.Add(std::move(callback));
+        s->callbacks |= TweenEngine::ON_COMPLETE;
+    }
     return *this;
 }
 Tween& Tween::OnKill(std::function<void()> callback) {
@@ -141,11 +156,13 @@ Tween& Tween::OnKill(std::function<void()> callback) {
 
 std::uint64_t Tween::AddOnKill(std::function<void()> callback) {
     auto* s = Live(index_, generation_);
-    return s ? s->onKill.Add(std::move(callback)) : 0;
+    if (!s) return 0;
+    s->callbacks |= TweenEngine::ON_KILL;
+    return s->cold->onKill.Add(std::move(callback));
 }
 
 void Tween::RemoveOnKill(std::uint64_t id) {
-    if (auto* s = Live(index_, generation_)) s->onKill.Remove(id);
+    if (auto* s = Live(index_, generation_)) s->cold->onKill.Remove(id);
 }
 
 void Tween::Kill(bool complete) {
@@ -170,7 +187,7 @@ void Tween::Restart(bool includeDelay) {
 void Tween::Pause() {
     if (auto* s = Live(index_, generation_)) {
         s->paused = true;
-        ++s->version;
+        ++s->cold->version;
     }
 }
 

@@ -12,6 +12,9 @@
 namespace engine {
 
 namespace {
+bool UsesShapeParameters(Ease e) {
+    return (e >= Ease::InElastic && e <= Ease::InOutBack) || e >= Ease::Flash;
+}
 constexpr double INF = std::numeric_limits<double>::infinity();
 constexpr int MAX_LOOPS_PER_STEP = 1000;
 }  // namespace
@@ -22,7 +25,7 @@ TweenEngine::~TweenEngine() {
     // The engine is ending: callbacks would reach a half-destroyed world, so none run.
     tearingDown_ = true;
     for (auto& chunk : chunks_)
-        for (std::uint32_t i = 0; i < CHUNK; ++i) chunk[i].linkSubscription.Reset();
+        for (std::uint32_t i = 0; i < CHUNK; ++i) chunk[i].cold->linkSubscription.Reset();
 }
 
 TweenEngine& TweenEngine::Current() {
@@ -47,6 +50,8 @@ Tween TweenEngine::Allocate(Kind kind, float duration) {
     if (free_.empty()) {
         auto base = static_cast<std::uint32_t>(chunks_.size() * CHUNK);
         chunks_.push_back(std::make_unique<Slot[]>(CHUNK));
+        coldChunks_.push_back(std::make_unique<Cold[]>(CHUNK));
+        for (std::uint32_t i = 0; i < CHUNK; ++i) chunks_.back()[i].cold = &coldChunks_.back()[i];
         for (std::uint32_t i = CHUNK; i-- > 0;) free_.push_back(base + i);
     }
     std::uint32_t index = free_.back();
@@ -55,12 +60,14 @@ Tween TweenEngine::Allocate(Kind kind, float duration) {
     s.alive = true;
     s.kind = kind;
     s.duration = std::max(0.0f, duration);
+    s.invDuration = s.duration > 0 ? 1.0 / s.duration : 0.0;
     s.ease = kind == Kind::Sequence ? Ease::Linear : Ease::Unset;
     s.createdFrame = Engine::CurrentOrNull() ? Time::frameCount() : frame_;
-    if (!s.inActive) {
-        s.inActive = true;
+    if (!s.cold->inActive) {
+        s.cold->inActive = true;
         active_.push_back(index);
     }
+    activeDirty_ = true;
     return Tween(index, s.generation);
 }
 
@@ -68,33 +75,35 @@ void TweenEngine::Release(std::uint32_t index) {
     Slot& s = At(index);
     std::uint32_t generation = s.generation + 1;
     if (generation == 0) generation = 1;
-    bool inActive = s.inActive;
+    bool inActive = s.cold->inActive;
     // Handlers are cleared in place so the slot keeps its event storage for the next tween.
-    s.onStart.Clear();
-    s.onUpdate.Clear();
-    s.onStepComplete.Clear();
-    s.onComplete.Clear();
-    s.onKill.Clear();
-    s.get = nullptr;
+    s.cold->onStart.Clear();
+    s.cold->onUpdate.Clear();
+    s.cold->onStepComplete.Clear();
+    s.cold->onComplete.Clear();
+    s.cold->onKill.Clear();
+    s.cold->get = nullptr;
     s.set = nullptr;
-    s.custom = nullptr;
-    s.children.clear();
-    s.link.Reset();
-    s.linkSubscription.Reset();
-    s.alive = s.nested = s.paused = s.complete = s.started = false;
-    s.unscaled = s.relative = s.linked = false;
-    s.autoKill = true;
+    s.cold->custom = nullptr;
+    s.cold->children.clear();
+    s.cold->link.Reset();
+    s.cold->linkSubscription.Reset();
+    s.alive = s.nested = s.paused = s.complete = s.started = s.waiting = false;
+    s.unscaled = s.cold->relative = s.linked = false;
+    s.cold->autoKill = true;
     s.loopType = LoopType::Restart;
-    s.overshoot = Easing::DEFAULT_OVERSHOOT;
-    s.period = Easing::DEFAULT_PERIOD;
+    s.cold->overshoot = Easing::DEFAULT_OVERSHOOT;
+    s.cold->period = Easing::DEFAULT_PERIOD;
     s.loops = 1;
     s.completedLoops = 0;
-    s.duration = s.delay = s.delayElapsed = s.position = s.lastJoinStart = s.seqTime = 0;
-    s.seqLoop = 0;
+    s.duration = s.cold->delay = s.cold->delayElapsed = s.position = s.cold->lastJoinStart = s.cold->seqTime =
+        0;
+    s.cold->seqLoop = 0;
     s.dims = 0;
-    s.target = nullptr;
+    s.callbacks = 0;
+    s.cold->target = nullptr;
     s.generation = generation;
-    s.inActive = inActive;
+    s.cold->inActive = inActive;
     free_.push_back(index);
 }
 
@@ -105,22 +114,22 @@ void TweenEngine::FlushReleases() {
     for (auto index : pending) Release(index);
 }
 
-bool TweenEngine::Fire(std::uint32_t index, Event<> Slot::*event) {
+bool TweenEngine::Fire(std::uint32_t index, Event<> Cold::*event, std::uint8_t bit) {
     Slot& s = At(index);
-    if ((s.*event).Count() == 0) return true;
-    std::uint32_t generation = s.generation, version = s.version;
+    if (!(s.callbacks & bit) || (s.cold->*event).Count() == 0) return true;
+    std::uint32_t generation = s.generation, version = s.cold->version;
     ++depth_;
-    (s.*event).Invoke();
+    (s.cold->*event).Invoke();
     --depth_;
-    return s.alive && s.generation == generation && s.version == version;
+    return s.alive && s.generation == generation && s.cold->version == version;
 }
 
 void TweenEngine::TakeStartValues(Slot& s) {
-    if (s.kind != Kind::Value || !s.get) return;
-    s.get(s.start);
+    if (s.kind != Kind::Value || !s.cold->get) return;
+    s.cold->get(s.start);
     for (int i = 0; i < s.dims; ++i) {
-        if (s.relative) s.end[i] = s.start[i] + s.end[i];
-        s.change[i] = s.end[i] - s.start[i];
+        if (s.cold->relative) s.cold->end[i] = s.start[i] + s.cold->end[i];
+        s.change[i] = s.cold->end[i] - s.start[i];
     }
 }
 
@@ -133,7 +142,7 @@ bool TweenEngine::Apply(std::uint32_t index, int loop, double localTime) {
     double t = s.duration > 0 ? localTime / s.duration : 1.0;
     bool backwards = s.loopType == LoopType::Yoyo && (loop % 2 == 1);
     float tt = static_cast<float>(backwards ? 1.0 - t : t);
-    float e = Easing::Evaluate(s.ease, tt, s.overshoot, s.period);
+    float e = Easing::Evaluate(s.ease, tt, s.cold->overshoot, s.cold->period);
     switch (s.kind) {
         case Kind::Value: {
             if (!s.set) return true;
@@ -144,7 +153,7 @@ bool TweenEngine::Apply(std::uint32_t index, int loop, double localTime) {
                 if (e == 0.0f)
                     v[i] = s.start[i] + s.change[i] * k;
                 else if (e == 1.0f)
-                    v[i] = s.end[i] + s.change[i] * k;
+                    v[i] = s.cold->end[i] + s.change[i] * k;
                 else
                     v[i] = s.start[i] + s.change[i] * (k + e);
             }
@@ -152,15 +161,15 @@ bool TweenEngine::Apply(std::uint32_t index, int loop, double localTime) {
             return true;
         }
         case Kind::Custom:
-            if (s.custom) s.custom(e);
+            if (s.cold->custom) s.cold->custom(e);
             return true;
         case Kind::Sequence: {
-            if (loop != s.seqLoop && s.loopType != LoopType::Yoyo) {
+            if (loop != s.cold->seqLoop && s.loopType != LoopType::Yoyo) {
                 // A new loop starts from the top: put everything back first.
-                s.seqLoop = loop;
+                s.cold->seqLoop = loop;
                 if (!ApplySequence(index, 0)) return false;
             }
-            s.seqLoop = loop;
+            s.cold->seqLoop = loop;
             return ApplySequence(index, static_cast<double>(e) * s.duration);
         }
     }
@@ -169,7 +178,7 @@ bool TweenEngine::Apply(std::uint32_t index, int loop, double localTime) {
 
 void TweenEngine::Place(std::uint32_t index, double position) {
     Slot& c = At(index);
-    double pos = std::max(0.0, position - c.delay);
+    double pos = std::max(0.0, position - c.cold->delay);
     c.complete = false;
     int loop = 0;
     if (c.duration > 0) {
@@ -183,14 +192,14 @@ void TweenEngine::Place(std::uint32_t index, double position) {
 
 bool TweenEngine::ApplySequence(std::uint32_t index, double time) {
     Slot& seq = At(index);
-    const std::uint32_t generation = seq.generation, version = seq.version;
-    const bool forward = time >= seq.seqTime;
-    seq.seqTime = time;
-    const std::size_t count = seq.children.size();
+    const std::uint32_t generation = seq.generation, version = seq.cold->version;
+    const bool forward = time >= seq.cold->seqTime;
+    seq.cold->seqTime = time;
+    const std::size_t count = seq.cold->children.size();
     for (std::size_t n = 0; n < count; ++n) {
         std::size_t i = forward ? n : count - 1 - n;
-        if (i >= seq.children.size()) continue;
-        Child child = seq.children[i];
+        if (i >= seq.cold->children.size()) continue;
+        Child child = seq.cold->children[i];
         Slot* c = Resolve(child.index, child.generation);
         if (!c) continue;
         double local = std::clamp(time - child.start, -1.0, child.length);
@@ -200,27 +209,29 @@ bool TweenEngine::ApplySequence(std::uint32_t index, double time) {
             continue;
         }
         if (local < 0) continue;
-        double pos = local - c->delay;
+        double pos = local - c->cold->delay;
         if (pos < 0) continue;
-        c->delayElapsed = c->delay;
+        c->cold->delayElapsed = c->cold->delay;
+        c->waiting = false;
         if (!c->started) {
             TakeStartValues(*c);
             c->started = true;
-            if (!Fire(child.index, &Slot::onStart) && !Resolve(child.index, child.generation)) {
-                if (!(seq.alive && seq.generation == generation && seq.version == version)) return false;
+            if (!Fire(child.index, &Cold::onStart, ON_START) && !Resolve(child.index, child.generation)) {
+                if (!(seq.alive && seq.generation == generation && seq.cold->version == version))
+                    return false;
                 continue;
             }
         }
         GotoPosition(child.index, pos, true);
-        if (!(seq.alive && seq.generation == generation && seq.version == version)) return false;
+        if (!(seq.alive && seq.generation == generation && seq.cold->version == version)) return false;
     }
     return true;
 }
 
 bool TweenEngine::GotoPosition(std::uint32_t index, double target, bool nested) {
     Slot& s = At(index);
-    const std::uint32_t generation = s.generation, version = s.version;
-    auto same = [&] { return s.alive && s.generation == generation && s.version == version; };
+    const std::uint32_t generation = s.generation, version = s.cold->version;
+    auto same = [&] { return s.alive && s.generation == generation && s.cold->version == version; };
     const double full = Length(s);
     target = std::clamp(target, 0.0, full);
     if (s.complete && target >= full) return true;
@@ -235,34 +246,64 @@ bool TweenEngine::GotoPosition(std::uint32_t index, double target, bool nested) 
     while (s.completedLoops < loopsDone) {
         if (!Apply(index, s.completedLoops, s.duration)) return false;
         ++s.completedLoops;
-        if (!Fire(index, &Slot::onStepComplete)) return false;
+        if (!Fire(index, &Cold::onStepComplete, ON_STEP)) return false;
     }
     if (!reachedEnd && s.duration > 0 && !Apply(index, loopsDone, target - loopsDone * s.duration))
         return false;
     s.position = target;
-    if (!Fire(index, &Slot::onUpdate)) return false;
+    if (!Fire(index, &Cold::onUpdate, ON_UPDATE)) return false;
     if (!reachedEnd) return true;
     s.complete = true;
-    if (!Fire(index, &Slot::onComplete)) return false;
-    if (!nested && s.autoKill) {
+    if (!Fire(index, &Cold::onComplete, ON_COMPLETE)) return false;
+    if (!nested && s.cold->autoKill) {
         Kill(s, index, false);
         return false;
     }
     return same();
 }
 
+[[gnu::always_inline]] inline bool TweenEngine::StepFast(Slot& s, double dt) {
+    if (s.kind != Kind::Value || !s.started || s.waiting || s.duration <= 0 ||
+        (s.callbacks & (ON_UPDATE | ON_STEP)) || s.dims == 0)
+        return false;
+    const double target = s.position + dt;
+    const int loop = s.completedLoops;
+    const double local = target - loop * s.duration;
+    if (local >= s.duration) return false;  // a loop ends: the full path runs its callbacks
+    s.position = target;
+    const bool backwards = s.loopType == LoopType::Yoyo && (loop & 1);
+    const double t = local * s.invDuration;
+    const float tt = static_cast<float>(backwards ? 1.0 - t : t);
+    const float e = UsesShapeParameters(s.ease)
+                        ? Easing::Evaluate(s.ease, tt, s.cold->overshoot, s.cold->period)
+                        : Easing::Evaluate(s.ease, tt);
+    const float k = s.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
+    float v[4];
+    if (s.dims == 1 && e != 0.0f && e != 1.0f) {
+        v[0] = s.start[0] + s.change[0] * (k + e);
+        s.set(v);
+        return true;
+    }
+    for (int i = 0; i < s.dims; ++i) v[i] = s.start[i] + s.change[i] * (k + e);
+    if (e == 0.0f || e == 1.0f)
+        for (int i = 0; i < s.dims; ++i) v[i] = (e == 0.0f ? s.start[i] : s.cold->end[i]) + s.change[i] * k;
+    s.set(v);
+    return true;
+}
+
 bool TweenEngine::Advance(std::uint32_t index, double dt, bool nested) {
     Slot& s = At(index);
-    if (s.delayElapsed < s.delay) {
-        s.delayElapsed += dt;
-        if (s.delayElapsed < s.delay) return true;
-        dt = s.delayElapsed - s.delay;
-        s.delayElapsed = s.delay;
+    if (s.waiting) {
+        s.cold->delayElapsed += dt;
+        if (s.cold->delayElapsed < s.cold->delay) return true;
+        dt = s.cold->delayElapsed - s.cold->delay;
+        s.cold->delayElapsed = s.cold->delay;
+        s.waiting = false;
     }
     if (!s.started) {
         TakeStartValues(s);
         s.started = true;
-        if (!Fire(index, &Slot::onStart)) return false;
+        if (!Fire(index, &Cold::onStart, ON_START)) return false;
     }
     return GotoPosition(index, s.position + dt, nested);
 }
@@ -273,16 +314,27 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime, std::int64_t fr
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t index = active_[i];
+        if (i + 8 < count) {
+            const Slot* ahead = &At(active_[i + 8]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+        }
         Slot& s = At(index);
         if (!s.alive || s.nested || s.paused || s.complete) continue;
-        if (s.linked && !s.link) {
+        if (s.linked && !s.cold->link) {
             Kill(s, index, false);
             continue;
         }
         double dt = s.createdFrame == frame ? 0.0 : (s.unscaled ? unscaledDeltaTime : deltaTime);
-        Advance(index, dt, false);
+        if (!StepFast(s, dt)) Advance(index, dt, false);
     }
     stepping_ = false;
+    if (activeDirty_) Compact();
+    FlushReleases();
+}
+
+void TweenEngine::Compact() {
+    activeDirty_ = false;
     std::size_t out = 0;
     for (std::size_t i = 0; i < active_.size(); ++i) {
         const std::uint32_t index = active_[i];
@@ -290,11 +342,10 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime, std::int64_t fr
         if (s.alive && !s.nested) {
             active_[out++] = index;
         } else {
-            s.inActive = false;
+            s.cold->inActive = false;
         }
     }
     active_.resize(out);
-    FlushReleases();
 }
 
 void TweenEngine::Kill(Slot& s, std::uint32_t index, bool complete) {
@@ -305,15 +356,16 @@ void TweenEngine::Kill(Slot& s, std::uint32_t index, bool complete) {
         if (!Resolve(index, generation)) return;  // completing killed it (auto-kill or a callback)
     }
     s.alive = false;
-    ++s.version;
-    s.linkSubscription.Reset();
-    for (std::size_t i = 0; i < s.children.size(); ++i) {
-        Child child = s.children[i];
+    activeDirty_ = true;
+    ++s.cold->version;
+    s.cold->linkSubscription.Reset();
+    for (std::size_t i = 0; i < s.cold->children.size(); ++i) {
+        Child child = s.cold->children[i];
         if (Slot* c = Resolve(child.index, child.generation)) Kill(*c, child.index, false);
     }
-    if (!tearingDown_ && s.onKill.Count() > 0) {
+    if (!tearingDown_ && s.cold->onKill.Count() > 0) {
         ++depth_;
-        s.onKill.Invoke();
+        s.cold->onKill.Invoke();
         --depth_;
     }
     toRelease_.push_back(index);
@@ -323,23 +375,27 @@ void TweenEngine::Kill(Slot& s, std::uint32_t index, bool complete) {
 void TweenEngine::Complete(Slot& s, std::uint32_t index) {
     if (!s.alive || s.complete || s.loops < 0) return;
     const std::uint32_t generation = s.generation;
-    ++s.version;
-    s.delayElapsed = s.delay;
+    ++s.cold->version;
+    s.cold->delayElapsed = s.cold->delay;
+    s.waiting = false;
     if (!s.started) {
         TakeStartValues(s);
         s.started = true;
-        if (!Fire(index, &Slot::onStart)) return;
+        if (!Fire(index, &Cold::onStart, ON_START)) return;
     }
     if (!Resolve(index, generation)) return;
     GotoPosition(index, Length(s), s.nested);
 }
 
 void TweenEngine::Rewind(Slot& s, std::uint32_t index, bool includeDelay) {
-    ++s.version;
-    if (includeDelay) s.delayElapsed = 0;
+    ++s.cold->version;
+    if (includeDelay) {
+        s.cold->delayElapsed = 0;
+        s.waiting = s.cold->delay > 0;
+    }
     if (s.started) {
         if (s.kind == Kind::Sequence) {
-            s.seqLoop = 0;
+            s.cold->seqLoop = 0;
             ApplySequence(index, 0);
         } else {
             Apply(index, 0, 0);
@@ -363,11 +419,12 @@ bool TweenEngine::Nest(Slot& seq, std::uint32_t seqIndex, Tween child, double at
     }
     if (c->loops < 0) c->loops = 1;
     c->nested = true;
+    activeDirty_ = true;
     c->paused = false;
-    double length = c->delay + c->duration * c->loops;
-    seq.children.push_back(Child{child.Index(), child.Generation(), at, length});
+    double length = c->cold->delay + c->duration * c->loops;
+    seq.cold->children.push_back(Child{child.Index(), child.Generation(), at, length});
     seq.duration = std::max(seq.duration, at + length);
-    seq.lastJoinStart = at;
+    seq.cold->lastJoinStart = at;
     return true;
 }
 
@@ -377,7 +434,7 @@ int TweenEngine::KillTarget(const void* target, bool complete) {
     for (std::size_t i = 0; i < count && i < active_.size(); ++i) {
         const std::uint32_t index = active_[i];
         Slot& s = At(index);
-        if (!s.alive || s.nested || s.target != target) continue;
+        if (!s.alive || s.nested || s.cold->target != target) continue;
         Kill(s, index, complete);
         ++killed;
     }

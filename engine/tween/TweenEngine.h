@@ -45,7 +45,17 @@ class TweenEngine : public EngineSystem {
         double length;  // its delay plus all its loops
     };
     enum class Kind : std::uint8_t { Value, Custom, Sequence };
-    struct Slot {
+    // Callback kinds present on a slot, so the step skips empty events without touching them.
+    enum CallbackBits : std::uint8_t {
+        ON_START = 1,
+        ON_UPDATE = 2,
+        ON_STEP = 4,
+        ON_COMPLETE = 8,
+        ON_KILL = 16
+    };
+    struct Cold;
+    struct alignas(64) Slot {
+        // Hot: read on every step (kept together at the front).
         std::uint32_t generation = 1;
         bool alive = false;
         bool nested = false;
@@ -53,29 +63,35 @@ class TweenEngine : public EngineSystem {
         bool complete = false;
         bool started = false;  // start values taken
         bool unscaled = false;
-        bool autoKill = true;
-        bool relative = false;
         bool linked = false;
-        bool inActive = false;  // listed in the active list (possibly stale until compaction)
         Kind kind = Kind::Value;
         LoopType loopType = LoopType::Restart;
         Ease ease = Ease::Unset;
         std::uint8_t dims = 0;
-        float overshoot = Easing::DEFAULT_OVERSHOOT;
-        float period = Easing::DEFAULT_PERIOD;
+        std::uint8_t callbacks = 0;
         int loops = 1;
         int completedLoops = 0;
-        std::uint32_t version = 0;  // bumped by every control call: a callback changed the plan
+        bool waiting = false;  // its start delay has not passed yet
         std::int64_t createdFrame = 0;
         double duration = 0;
+        double invDuration = 0;  // value tweens: 1 / duration (0 when instant)
+        double position = 0;     // time played over all loops, delay excluded
+        float start[4] = {0, 0, 0, 0};
+        float change[4] = {0, 0, 0, 0};
+        std::function<void(const float*)> set;
+        Cold* cold = nullptr;  // the rest lives apart, so stepping stays in few cache lines
+    };
+    struct Cold {
+        bool autoKill = true;
+        bool relative = false;
+        bool inActive = false;      // listed in the active list (possibly stale until compaction)
+        std::uint32_t version = 0;  // bumped by every control call: a callback changed the plan
+        float overshoot = Easing::DEFAULT_OVERSHOOT;
+        float period = Easing::DEFAULT_PERIOD;
         double delay = 0;
         double delayElapsed = 0;
-        double position = 0;  // time played over all loops, delay excluded
-        float start[4] = {0, 0, 0, 0};
         float end[4] = {0, 0, 0, 0};
-        float change[4] = {0, 0, 0, 0};
         std::function<void(float*)> get;
-        std::function<void(const float*)> set;
         std::function<void(float)> custom;
         std::vector<Child> children;
         double lastJoinStart = 0;
@@ -109,12 +125,17 @@ class TweenEngine : public EngineSystem {
     // Places a nested tween without callbacks (a sequence going back).
     void Place(std::uint32_t index, double position);
     void TakeStartValues(Slot& slot);
-    bool Fire(std::uint32_t index, Event<> Slot::*event);
+    bool Fire(std::uint32_t index, Event<> Cold::*event, std::uint8_t bit);
+    // The common case of a step: a started value tween moving inside one loop, no per-step callbacks.
+    bool StepFast(Slot& slot, double dt);
     double Length(const Slot& slot) const;
     void Release(std::uint32_t index);
     void FlushReleases();
+    void Compact();
 
     std::vector<std::unique_ptr<Slot[]>> chunks_;
+    std::vector<std::unique_ptr<Cold[]>> coldChunks_;
+    bool activeDirty_ = false;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> active_;
     std::vector<std::uint32_t> toRelease_;
