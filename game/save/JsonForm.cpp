@@ -1,6 +1,7 @@
 #include "game/save/JsonForm.h"
 
 #include "engine/core/Log.h"
+#include "game/save/Utf8.h"
 
 namespace game::save_json {
 
@@ -61,29 +62,6 @@ void AppendEscape(std::string& out, char32_t unit) {
     out.append(escape, sizeof escape);
 }
 
-// Length of the valid UTF-8 sequence at p (with its code point), or 0 when the bytes there are not UTF-8.
-std::size_t DecodeOne(const unsigned char* p, const unsigned char* end, char32_t& c) {
-    const unsigned char b = *p;
-    std::size_t length;
-    char32_t minimum;
-    if ((b & 0xE0) == 0xC0) {
-        length = 2, c = b & 0x1F, minimum = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-        length = 3, c = b & 0x0F, minimum = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-        length = 4, c = b & 0x07, minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (static_cast<std::size_t>(end - p) < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (p[i] & 0x3F);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    return length;
-}
-
 }  // namespace
 
 void Write(std::string& out, const std::string& value) {
@@ -128,7 +106,7 @@ void Write(std::string& out, const std::string& value) {
             continue;
         }
         char32_t c = 0;
-        std::size_t length = DecodeOne(p, end, c);
+        std::size_t length = utf8::Decode(p, end, c);
         if (length == 0) {
             AppendEscape(out, 0xFFFD);  // not UTF-8: one replacement character per stray byte
             ++p;

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "game/save/Utf8.h"
 
 namespace game {
 namespace {
@@ -20,39 +21,14 @@ std::string Reason(int error) {
     return std::strerror(error);
 }
 
-// Writes the UTF-8 form of one code point (1 to 4 bytes) and returns its length; surrogate code
-// points take the ordinary three-byte form.
-std::size_t PutUtf8(char32_t c, char* out) {
-    if (c < 0x80) {
-        out[0] = static_cast<char>(c);
-        return 1;
-    }
-    if (c < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (c >> 6));
-        out[1] = static_cast<char>(0x80 | (c & 0x3F));
-        return 2;
-    }
-    if (c < 0x10000) {
-        out[0] = static_cast<char>(0xE0 | (c >> 12));
-        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out[2] = static_cast<char>(0x80 | (c & 0x3F));
-        return 3;
-    }
-    out[0] = static_cast<char>(0xF0 | (c >> 18));
-    out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out[3] = static_cast<char>(0x80 | (c & 0x3F));
-    return 4;
-}
-
 void AppendUtf8(std::string& out, char32_t c) {
     char bytes[4];
-    out.append(bytes, PutUtf8(c, bytes));
+    out.append(bytes, utf8::Put(c, bytes));
 }
 
-// Decodes UTF-8 into UTF-16 code units. Overlong forms, code points above U+10FFFF and truncated or
-// stray bytes are refused (or, with `replaceInvalid`, each bad byte becomes U+FFFD); encoded
-// surrogates are refused unless `allowSurrogates` (enciphered files).
+// Decodes UTF-8 into UTF-16 code units. Bytes that are not UTF-8 are refused (or, with
+// `replaceInvalid`, each becomes U+FFFD); encoded surrogates are refused unless `allowSurrogates`
+// (enciphered files).
 bool DecodeUtf8(std::string_view text, std::u16string& out, bool allowSurrogates,
                 bool replaceInvalid = false) {
     out.clear();
@@ -60,29 +36,9 @@ bool DecodeUtf8(std::string_view text, std::u16string& out, bool allowSurrogates
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
-        unsigned char b = *p;
-        if (b < 0x80) {
-            out += static_cast<char16_t>(b);
-            ++p;
-            continue;
-        }
-        int length = 0;
         char32_t c = 0;
-        char32_t minimum = 0;
-        if ((b & 0xE0) == 0xC0) {
-            length = 2, c = b & 0x1F, minimum = 0x80;
-        } else if ((b & 0xF0) == 0xE0) {
-            length = 3, c = b & 0x0F, minimum = 0x800;
-        } else if ((b & 0xF8) == 0xF0) {
-            length = 4, c = b & 0x07, minimum = 0x10000;
-        }
-        bool valid = length > 0 && end - p >= length;
-        for (int i = 1; valid && i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80) valid = false;
-            c = (c << 6) | (p[i] & 0x3F);
-        }
-        valid = valid && c >= minimum && c <= 0x10FFFF && (allowSurrogates || c < 0xD800 || c > 0xDFFF);
-        if (!valid) {
+        const std::size_t length = utf8::Decode(p, end, c, allowSurrogates);
+        if (length == 0) {
             if (!replaceInvalid) return false;
             out += u'\uFFFD';
             ++p;
@@ -132,6 +88,18 @@ bool IsAscii(std::string_view text) {
     return (any & 0x8080808080808080ull) == 0;
 }
 
+bool IsUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    char32_t c = 0;
+    while (p < end) {
+        const std::size_t length = utf8::Decode(p, end, c);
+        if (length == 0) return false;
+        p += length;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool JsonSaver::CheckOrCreateDirectory(const std::filesystem::path& directory) {
@@ -158,20 +126,6 @@ std::filesystem::path JsonSaver::FilePath(const std::filesystem::path& directory
     return path;
 }
 
-std::u16string JsonSaver::Utf8ToUtf16(std::string_view text, bool* ok) {
-    std::u16string out;
-    bool good = DecodeUtf8(text, out, false);
-    if (ok) *ok = good;
-    return good ? out : std::u16string();
-}
-
-std::string JsonSaver::Utf16ToUtf8(std::u16string_view text, bool* ok) {
-    std::string out;
-    bool good = EncodeUtf8(text, out, false);
-    if (ok) *ok = good;
-    return good ? out : std::string();
-}
-
 std::string JsonSaver::EncodeText(std::string_view text, int key) {
     const auto key16 = static_cast<char16_t>(static_cast<unsigned>(key) & 0xFFFFu);
     if (key16 == 0) return std::string(text);
@@ -185,7 +139,7 @@ std::string JsonSaver::EncodeText(std::string_view text, int key) {
         bool threeBytesEach = true;  // so it is for most keys, -742 among them
         for (unsigned b = 0; b < 128; ++b) {
             char bytes[4] = {};
-            length[b] = static_cast<unsigned char>(PutUtf8(static_cast<char16_t>(b ^ key16), bytes));
+            length[b] = static_cast<unsigned char>(utf8::Put(static_cast<char16_t>(b ^ key16), bytes));
             threeBytesEach = threeBytesEach && length[b] == 3;
             std::memcpy(&packed[b], bytes, 4);
         }
@@ -217,8 +171,7 @@ std::optional<std::string> JsonSaver::DecodeText(std::string_view bytes, int key
         // A plain file edited by hand may start with a byte-order mark. (Not so an enciphered one: there
         // U+FEFF is the enciphered first character for some keys.)
         if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-        std::u16string scratch;
-        if (!IsAscii(bytes) && !DecodeUtf8(bytes, scratch, false)) {
+        if (!IsAscii(bytes) && !IsUtf8(bytes)) {
             if (reason) *reason = "the file is not valid UTF-8";
             return std::nullopt;
         }

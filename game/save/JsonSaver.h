@@ -79,9 +79,6 @@ class JsonSaver {
     enum class ReadResult { Missing, Read, Failed };
     static ReadResult ReadFile(const std::filesystem::path& path, std::string& bytes);
     static bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-
-    static std::u16string Utf8ToUtf16(std::string_view text, bool* ok = nullptr);
-    static std::string Utf16ToUtf8(std::u16string_view text, bool* ok = nullptr);
 };
 
 }  // namespace game
