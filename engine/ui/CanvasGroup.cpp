@@ -8,8 +8,9 @@ namespace {
 template <typename F>
 void ForEachGroup(const SceneObject& object, F f) {
     for (const SceneObject* o = &object; o; o = o->parent()) {
-        for (auto* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (auto& c : o->components()) {
+            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            if (!g || !g->enabled() || g->IsDestroyRequested()) continue;
             f(*g);
             if (g->ignoreParentGroups) return;
         }

@@ -132,16 +132,25 @@ namespace {
 struct LayerWalker {
     std::vector<EventSystem::Layer>& layers;
     std::uint64_t& sequence;
+    std::size_t used = 0;
+
+    // Reuses the layers (and their item lists) of the previous walk, so a frame allocates nothing.
+    std::size_t NewLayer(int sortingOrder) {
+        if (used == layers.size()) layers.emplace_back();
+        EventSystem::Layer& l = layers[used];
+        l.sortingOrder = sortingOrder;
+        l.order = sequence++;
+        l.items.clear();
+        return used++;
+    }
 
     void Visit(SceneObject& o, std::size_t layer, float alpha, bool blocks, bool hasClip, Rect clip,
                float scale) {
         auto* rt = o.GetComponent<RectTransform>();
         if (!rt || !rt->enabled()) return;
         const auto& parts = rt->parts();
-        if (parts.canvas && parts.canvas->overrideSorting && o.parent()) {
-            layers.push_back({parts.canvas->sortingOrder, sequence++, {}});
-            layer = layers.size() - 1;
-        }
+        if (parts.canvas && parts.canvas->overrideSorting && o.parent())
+            layer = NewLayer(parts.canvas->sortingOrder);
         if (CanvasGroup* g = parts.group) {
             if (g->ignoreParentGroups) {
                 alpha = g->alpha;
@@ -152,7 +161,7 @@ struct LayerWalker {
             }
         }
         for (Graphic* graphic : parts.graphics)
-            layers[layer].items.push_back({graphic, alpha, blocks, hasClip, clip, scale});
+            layers[layer].items.push_back({graphic, rt, alpha, blocks, hasClip, clip, scale});
         if (RectMask2D* mask = parts.mask) {
             Rect r = mask->ClipRect();
             clip = hasClip ? clip.Intersect(r) : r;
@@ -165,8 +174,8 @@ struct LayerWalker {
 }  // namespace
 
 void EventSystem::CollectLayers(std::vector<Layer>& out) {
-    out.clear();
-    std::vector<Canvas*> roots;
+    static thread_local std::vector<Canvas*> roots;
+    roots.clear();
     for (Canvas* c : canvases_)
         if (c->isActiveAndEnabled() && c->isRootCanvas() && c->gameObject().activeInHierarchy())
             roots.push_back(c);
@@ -176,9 +185,10 @@ void EventSystem::CollectLayers(std::vector<Layer>& out) {
     LayerWalker walker{out, sequence};
     for (Canvas* c : roots) {
         c->UpdateLayoutIfDirty();
-        out.push_back({c->sortingOrder, sequence++, {}});
-        walker.Visit(c->gameObject(), out.size() - 1, 1.0f, true, false, {}, c->scaleFactor());
+        std::size_t layer = walker.NewLayer(c->sortingOrder);
+        walker.Visit(c->gameObject(), layer, 1.0f, true, false, {}, c->scaleFactor());
     }
+    out.resize(walker.used);
     std::stable_sort(out.begin(), out.end(), [](const Layer& a, const Layer& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.order < b.order;
     });
@@ -193,7 +203,7 @@ void EventSystem::RaycastAll(Vec2 screen, std::vector<RaycastResult>& out) {
             Graphic* g = item.graphic;
             if (!g->raycastTarget || !item.blocksRaycasts) continue;
             if (item.hasClip && !item.clip.Contains(screen)) continue;
-            RectTransform* rt = g->rectTransform();
+            RectTransform* rt = item.rect;
             if (!rt || !rt->ContainsScreenPoint(screen)) continue;
             if (!g->IsRaycastLocationValid(screen)) continue;
             out.push_back({g, &g->gameObject(), layer->sortingOrder, i, g->blocksWorldInput, screen});
@@ -349,7 +359,7 @@ void EventSystem::OnRender(IRenderer& renderer) {
     for (const Layer& layer : layers_) {
         for (const DrawItem& item : layer.items) {
             Graphic* g = item.graphic;
-            RectTransform* rt = g->rectTransform();
+            RectTransform* rt = item.rect;
             if (!rt || item.alpha <= 0) continue;
             if (item.hasClip) {
                 if (item.clip.w <= 0 || item.clip.h <= 0) continue;
@@ -369,6 +379,9 @@ void EventSystem::OnRender(IRenderer& renderer) {
             context.scale = {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
             context.alpha = item.alpha;
             context.canvasScale = item.canvasScale;
+            context.rect = rt;
+            Vec2 size = rt->computedSize(), pivot = rt->pivot();
+            context.localRect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
             g->Draw(context);
             ++drawn;
         }

@@ -13,6 +13,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class RectTransform;
 
 // The interface's input and drawing, driven by the frame loop. Each frame, before the world's press
 // reports, it ray-casts the interface under every finger and delivers pointer down, up, click and
@@ -63,6 +64,7 @@ class EventSystem : public EngineSystem {
     // A graphic in draw order with what it inherits (used for drawing and ray casts).
     struct DrawItem {
         Graphic* graphic;
+        RectTransform* rect;
         float alpha;
         bool blocksRaycasts;
         bool hasClip;

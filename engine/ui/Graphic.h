@@ -19,6 +19,8 @@ struct UiDrawContext {
     Vec2 scale{1, 1};       // local units to screen pixels, per axis
     float alpha = 1;        // product of the canvas groups above
     float canvasScale = 1;  // the root canvas's scale factor
+    RectTransform* rect = nullptr;  // the graphic's rectangle (laid out already)
+    Rect localRect{};               // its local rectangle, relative to the pivot
 
     // Draws a part of a texture (src in texture pixels, y down) into a rectangle given in local units.
     void DrawQuad(const Texture& texture, const Rect& src, const Rect& local, Color color) const;

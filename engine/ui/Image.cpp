@@ -35,11 +35,9 @@ float Image::PreferredSize(int axis) const {
 }
 
 void Image::Draw(const UiDrawContext& c) {
-    RectTransform* rt = rectTransform();
-    if (!rt) return;
     Color col = FinalColor(c.alpha);
     if (col.a <= 0) return;
-    Rect r = rt->rect();
+    Rect r = c.localRect;
     if (preserveAspect && sprite_ && sprite_->rect.w > 0 && sprite_->rect.h > 0 && type != Type::Sliced) {
         float aspect = sprite_->rect.w / sprite_->rect.h;
         if (r.w / std::max(r.h, 1e-4f) > aspect) {

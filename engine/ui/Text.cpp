@@ -49,12 +49,12 @@ Text::Text(std::string text, int fontSize) : text_(std::move(text)), fontSize_(f
 Text::Text(const Text& other)
     : Graphic(other),
       alignment(other.alignment),
-      lineSpacing(other.lineSpacing),
       text_(other.text_),
       fontSize_(other.fontSize_),
       font_(other.font_),
       bold_(other.bold_),
-      overflow_(other.overflow_) {}
+      overflow_(other.overflow_),
+      lineSpacing_(other.lineSpacing_) {}
 
 const std::filesystem::path& Text::DefaultFont() {
     static const std::filesystem::path path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -74,6 +74,7 @@ const std::filesystem::path& Text::FontPath() const {
 void Text::Invalidate() {
     linesValid_ = false;
     unwrappedScale_ = -1;
+    wrappedScale_ = -1;
     SetLayoutDirty();
 }
 
@@ -102,6 +103,12 @@ void Text::SetBold(bool bold) {
     if (bold == bold_) return;
     bold_ = bold;
     cache_.clear();
+    Invalidate();
+}
+
+void Text::SetLineSpacing(float spacing) {
+    if (spacing == lineSpacing_) return;
+    lineSpacing_ = spacing;
     Invalidate();
 }
 
@@ -134,7 +141,7 @@ Vec2 Text::MeasureUnwrapped() const {
             size.x = std::max(size.x, line.empty() ? 0.0f : m.x);
             lineH = std::max(lineH, m.y);
         }
-        size.y = lineH * (1 + (lines.size() - 1) * lineSpacing);
+        size.y = lineH * (1 + (lines.size() - 1) * lineSpacing_);
     }
     unwrapped_ = size / scale;
     unwrappedScale_ = scale;
@@ -191,6 +198,7 @@ std::vector<std::string> Text::Wrap(float widthPx, int px) const {
 
 Vec2 Text::MeasureWrapped(float width) const {
     float scale = CanvasScaleOf(*this);
+    if (wrappedScale_ == scale && wrappedWidth_ == width) return wrapped_;
     IRenderer* r = CurrentRenderer();
     if (!r || text_.empty()) return {};
     int px = PixelSize(scale);
@@ -201,7 +209,10 @@ Vec2 Text::MeasureWrapped(float width) const {
         if (!line.empty()) w = std::max(w, m.x);
         lineH = std::max(lineH, m.y);
     }
-    return Vec2{w, lineH * (1 + (lines.size() - 1) * lineSpacing)} / scale;
+    wrapped_ = Vec2{w, lineH * (1 + (lines.size() - 1) * lineSpacing_)} / scale;
+    wrappedWidth_ = width;
+    wrappedScale_ = scale;
+    return wrapped_;
 }
 
 void Text::EnsureLines(float width, float canvasScale) const {
@@ -231,36 +242,40 @@ float Text::PreferredSize(int axis) const {
 }
 
 void Text::Draw(const UiDrawContext& c) {
-    RectTransform* rt = rectTransform();
     IRenderer& renderer = c.renderer;
-    if (!rt || text_.empty()) return;
+    if (text_.empty()) return;
     Color col = FinalColor(c.alpha);
     if (col.a <= 0) return;
     float scale = c.canvasScale > 0 ? c.canvasScale : 1.0f;
-    Rect r = rt->rect();
+    Rect r = c.localRect;
     EnsureLines(r.w, scale);
-    // Keep textures of lines that did not change; render the rest.
-    std::vector<Line> next;
-    next.reserve(lines_.size());
+    bool cached = cache_.size() == lines_.size();
+    for (std::size_t i = 0; cached && i < lines_.size(); ++i) cached = cache_[i].text == lines_[i];
     int px = PixelSize(scale);
-    for (const std::string& line : lines_) {
-        auto it = std::find_if(cache_.begin(), cache_.end(), [&](const Line& l) { return l.text == line; });
-        if (it != cache_.end()) {
-            next.push_back(std::move(*it));
-            cache_.erase(it);
-        } else {
-            Line l{line, nullptr};
-            if (!line.empty()) {
-                l.texture = renderer.RenderText(FontPath(), px, line);
-                ++renderCount_;
+    if (!cached) {
+        // Keep textures of lines that did not change; render the rest.
+        std::vector<Line> next;
+        next.reserve(lines_.size());
+        for (const std::string& line : lines_) {
+            auto it =
+                std::find_if(cache_.begin(), cache_.end(), [&](const Line& l) { return l.text == line; });
+            if (it != cache_.end()) {
+                next.push_back(std::move(*it));
+                cache_.erase(it);
+            } else {
+                Line l{line, nullptr};
+                if (!line.empty()) {
+                    l.texture = renderer.RenderText(FontPath(), px, line);
+                    ++renderCount_;
+                }
+                next.push_back(std::move(l));
             }
-            next.push_back(std::move(l));
         }
+        cache_ = std::move(next);
     }
-    cache_ = std::move(next);
 
     float lineH = lineHeightPx_ / scale;
-    float step = lineH * lineSpacing;
+    float step = lineH * lineSpacing_;
     float blockH = lines_.empty() ? 0 : lineH + step * (lines_.size() - 1);
     float ax = AnchorX(alignment), ay = AnchorY(alignment);
     float top = r.y + (r.h - blockH) * ay + blockH;

@@ -35,7 +35,9 @@ class Text : public Graphic {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     Overflow horizontalOverflow() const { return overflow_; }
     void SetHorizontalOverflow(Overflow o);
-    float lineSpacing = 1.0f;
+    // Distance between lines as a multiple of the line height.
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing);
 
     // Size of the whole text without wrapping, in canvas units.
     Vec2 MeasureUnwrapped() const;
@@ -64,6 +66,7 @@ class Text : public Graphic {
     std::filesystem::path font_;
     bool bold_ = false;
     Overflow overflow_ = Overflow::Wrap;
+    float lineSpacing_ = 1.0f;
 
     // Line layout and texture cache.
     struct Line {
@@ -77,6 +80,8 @@ class Text : public Graphic {
     mutable bool linesValid_ = false;
     mutable Vec2 unwrapped_{-1, -1};
     mutable float unwrappedScale_ = -1;
+    mutable Vec2 wrapped_{};
+    mutable float wrappedWidth_ = -1, wrappedScale_ = -1;
     int renderCount_ = 0;
 };
 
