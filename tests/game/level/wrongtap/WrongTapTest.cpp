@@ -33,7 +33,7 @@ class WrongTapTest : public testing_support::EngineFixture {
         canvas = UiFactory::CreateCanvas("Overlay");
         if (withInput) input = game::InputHandler::CreateOverlay(canvas->rectTransform());
         effect = game::WrongTapEffect::Create(canvas->rectTransform());
-        effect->Construct(&logic, input);
+        effect->Construct(logic, engine::Optional<game::InputHandler>(input));
         logic.PlayTap += [this] { ++taps; };
 
         background = SceneObject::Create("Map");
@@ -44,7 +44,7 @@ class WrongTapTest : public testing_support::EngineFixture {
         // Created inactive so that its injection runs before its creation step, as the container does it.
         background->SetActive(false);
         wrong = background->AddComponent<game::WrongObject>();
-        wrong->Construct(&logic, input);
+        wrong->Construct(logic, engine::Optional<game::InputHandler>(input));
         background->SetActive(true);
     }
 
