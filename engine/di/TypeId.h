@@ -14,10 +14,12 @@ TypeId TypeIdOf() {
 }
 
 std::string DemangleTypeName(const char* mangled);
+// Name of the type a pointer points to (the pointee may be incomplete where this is instantiated).
+std::string DemanglePointeeName(const char* mangledPointer);
 
 template <typename T>
 std::string TypeNameOf() {
-    return DemangleTypeName(typeid(T).name());
+    return DemanglePointeeName(typeid(T*).name());
 }
 
 }  // namespace engine
