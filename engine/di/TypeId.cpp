@@ -14,4 +14,10 @@ std::string DemangleTypeName(const char* mangled) {
     return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
 }
 
+std::string DemanglePointeeName(const char* mangledPointer) {
+    std::string name = DemangleTypeName(mangledPointer);
+    if (!name.empty() && name.back() == '*') name.pop_back();
+    return name;
+}
+
 }  // namespace engine
