@@ -34,15 +34,15 @@ TEST_F(AnalyticsTest, FacadeLogsExactTextsThenCallsTheSdk) {
     EXPECT_EQ(log.Count("<color=#00FF00>ANALYTICS</color>: Level007 Started"), 1);
     EXPECT_EQ(log.Count("<color=#00FF00>ANALYTICS</color>: Level012 Completed"), 1);
     EXPECT_EQ(log.Count("<color=#00FF00>ANALYTICS</color>: Level1234 Failed"), 1);
-    std::vector<std::string> expected = {"Level Start:Theme001 Level001", "Odd", "Level7 Start", "Level12 Complete",
-                                         "Level1234 Failed"};
+    std::vector<std::string> expected = {"Level Start:Theme001 Level001", "Odd", "Level7 Start",
+                                         "Level12 Complete", "Level1234 Failed"};
     EXPECT_EQ(analytics->Names(), expected);
     EXPECT_EQ(analytics->Calls[1].value, 2.5f);
 }
 
 // A registry of `total` objects with `saved` of them in the saved list, and a sender on its first frame.
 class StageTest : public LevelFixture {
-protected:
+  protected:
     void Build(int total, int saved, int savedStage) {
         engine::Scene& scene = engine->ActiveScene();
         context = &engine::DiContainer::CreateSceneContext(scene, {});

@@ -33,7 +33,8 @@ namespace fs = std::filesystem;
 inline engine::SpritePtr MakeIcon(const std::string& name, float pixels = 100) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = name;
-    sprite->texture = std::make_shared<engine::Texture>(static_cast<int>(pixels), static_cast<int>(pixels), name);
+    sprite->texture =
+        std::make_shared<engine::Texture>(static_cast<int>(pixels), static_cast<int>(pixels), name);
     sprite->rect = {0, 0, pixels, pixels};
     return sprite;
 }
@@ -45,9 +46,11 @@ inline game::CollectableContentPtr MakeKind(const std::string& name, engine::Spr
     return kind;
 }
 
-// A hidden object as the level builder makes one: picture, box collider, InteractiveObject, CollectableObject.
+// A hidden object as the level builder makes one: picture, box collider, InteractiveObject,
+// CollectableObject.
 inline game::CollectableObject* MakeObject(const std::string& id, const game::CollectableContentPtr& kind,
-                                           engine::Vec3 position = {}, engine::SceneObject* parent = nullptr) {
+                                           engine::Vec3 position = {},
+                                           engine::SceneObject* parent = nullptr) {
     engine::SceneObject* go = engine::SceneObject::Create("Item " + id, parent);
     go->transform().SetPosition(position);
     auto* renderer = go->AddComponent<engine::SpriteRenderer>();
@@ -64,7 +67,7 @@ inline game::CollectableObject* MakeObject(const std::string& id, const game::Co
 
 // Records the completion calls of the registry.
 class RecordingCompletion : public game::ILevelCompletionHandler {
-public:
+  public:
     engine::Event<>& OnLevelFinished() override { return finished_; }
     engine::Event<>& OnLevelSuccess() override { return success_; }
     engine::Event<>& OnLevelLose() override { return lose_; }
@@ -82,13 +85,13 @@ public:
     int completions = 0;
     std::function<void()> onComplete;
 
-private:
+  private:
     engine::Event<> finished_, success_, lose_, stageStarted_, stageCompleted_;
 };
 
 // Windows controller double: records each window asked for and the game time of the request.
 class RecordingWindows : public game::IWindowsController {
-public:
+  public:
     struct Request {
         const game::WindowData* data;
         float time;
@@ -108,7 +111,7 @@ public:
 
 // Engine, temporary data directory, fresh save, scripted analytics, captured log.
 class LevelFixture : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "hog-level-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

@@ -17,7 +17,7 @@ using namespace game;
 namespace {
 
 class LocalSdkTest : public level_test::LevelFixture {
-protected:
+  protected:
     void SetUp() override {
         LevelFixture::SetUp();
         VelmoraSDK::UseLocalSubstitute();
@@ -54,7 +54,8 @@ TEST_F(LocalSdkTest, NoAdvertsAndNoPrivacyFormEachCallbackOnce) {
 }
 
 TEST_F(LocalSdkTest, UnwritableDataDirectoryIsLoggedNotThrown) {
-    std::filesystem::create_directories(engine::Paths::DataDir() / "analytics.jsonl");  // a directory in the way
+    std::filesystem::create_directories(engine::Paths::DataDir() /
+                                        "analytics.jsonl");  // a directory in the way
     VelmoraAnalytics::CustomEvent("x", 0);
     EXPECT_EQ(log.CountErrors("Can`t write analytics event"), 1);
 }

@@ -33,7 +33,8 @@ TEST(LevelCompletionHandlerTest, EndsOnceWithFlagsSetBeforeTheEvents) {
     for (const Case& c : cases) {
         LevelCompletionHandler handler;
         std::vector<std::string> order;
-        handler.OnLevelFinished().Add([&] { order.push_back(handler.IsSuccessed() ? "finished won" : "finished lost"); });
+        handler.OnLevelFinished().Add(
+            [&] { order.push_back(handler.IsSuccessed() ? "finished won" : "finished lost"); });
         handler.OnLevelSuccess().Add([&] { order.push_back("success"); });
         handler.OnLevelLose().Add([&] { order.push_back("lose"); });
         if (c.success) {
@@ -58,7 +59,7 @@ TEST(LevelCompletionHandlerTest, EndsOnceWithFlagsSetBeforeTheEvents) {
 
 // A level scene with its context; theme from a real scene loader.
 class LevelFlowTest : public LevelFixture {
-protected:
+  protected:
     void SetUp() override {
         LevelFixture::SetUp();
         loader = std::make_unique<SceneLoader>(LevelsContainer{}, nullptr);
@@ -76,7 +77,8 @@ protected:
     // The level's objects, then its start and end components.
     void BuildLevel(int objects, bool withCurtain = false, float curtainSeconds = 2) {
         auto kind = MakeKind("Cup");
-        for (int i = 0; i < objects; ++i) items.push_back(MakeObject("obj" + std::to_string(i), kind, {0, 0, 0}));
+        for (int i = 0; i < objects; ++i)
+            items.push_back(MakeObject("obj" + std::to_string(i), kind, {0, 0, 0}));
         if (withCurtain) BuildCurtain(curtainSeconds);
         engine::SceneObject* levelObject = engine::SceneObject::Create("Level");
         end = levelObject->AddComponent<LevelEnd>();
@@ -101,7 +103,7 @@ protected:
 
 // A plain value tween standing in for the curtain's position tween.
 class CurtainTween : public TweenBase {
-public:
+  public:
     HOG_CLONEABLE(CurtainTween)
     int executed = 0;
     void ResetValue(bool) override {}
@@ -111,7 +113,7 @@ public:
         TweenBase::Execute(straight);
     }
 
-protected:
+  protected:
     engine::Tween CreateTween(bool) override {
         return engine::Tween::Virtual(0, 1, Duration(), [](float) {});
     }
@@ -195,7 +197,8 @@ TEST_F(LevelFlowTest, WinWindowOpensAfterTheTransition) {
         StepSeconds(0.2f);
         ASSERT_EQ(windows.requests.size(), 1u) << c.expected;
         EXPECT_EQ(windows.requests[0].data, win.get());
-        EXPECT_NEAR(windows.requests[0].time - pickTime, c.expected, platform.fixedDelta * 1.01f) << c.expected;
+        EXPECT_NEAR(windows.requests[0].time - pickTime, c.expected, platform.fixedDelta * 1.01f)
+            << c.expected;
     }
 }
 

@@ -19,7 +19,7 @@ using game::CollectableObject;
 namespace {
 
 class PickTest : public LevelFixture {
-protected:
+  protected:
     void SetUp() override {
         LevelFixture::SetUp();
         MakeCamera();
@@ -29,7 +29,7 @@ protected:
 };
 
 class FixedTarget : public game::ICollectTargetProvider {
-public:
+  public:
     TargetFunction GetTargetPosition(const engine::SpritePtr& icon) override {
         asked = icon;
         return [this](engine::Vec3) { return target; };
@@ -74,7 +74,8 @@ TEST_F(PickTest, PressCoveredByTheInterfaceDoesNotPick) {
     engine::SceneObject* inputObject = engine::SceneObject::Create("Input");
     auto* input = inputObject->AddComponent<game::InputHandler>();
     auto* canvas = engine::UiFactory::CreateCanvas("Canvas");
-    auto* cover = engine::UiFactory::CreateImage("Cover", engine::UiFactory::CreateRect("Top", &canvas->gameObject()));
+    auto* cover =
+        engine::UiFactory::CreateImage("Cover", engine::UiFactory::CreateRect("Top", &canvas->gameObject()));
     auto* rect = cover->gameObject().GetComponent<engine::RectTransform>();
     rect->Place({0.5f, 0.5f}, {4000, 4000});  // the whole screen
     auto* covered = MakeObject("covered", kind);
@@ -135,7 +136,8 @@ TEST_F(PickTest, PickAnimationAndFlightTimes) {
         EXPECT_NEAR(maxScale, 4.0f, 0.01f) << c.name;
         ASSERT_GT(hiddenAt, 0) << c.name;
         EXPECT_NEAR(hiddenAt - start, 0.5f + c.hiddenAfter, 2.5f * frame) << c.name;
-        EXPECT_NEAR(lastPosition.x, 4.0f * c.fractionAtHide, 4.0f * 2.5f * frame / c.tweenDuration.value_or(0.5f))
+        EXPECT_NEAR(lastPosition.x, 4.0f * c.fractionAtHide,
+                    4.0f * 2.5f * frame / c.tweenDuration.value_or(0.5f))
             << c.name;
         (void)lastActive;
     }

@@ -13,7 +13,7 @@ using game::CollectableObjectsList;
 namespace {
 
 class RegistryTest : public LevelFixture {
-protected:
+  protected:
     void SetUp() override {
         LevelFixture::SetUp();
         registry = std::make_unique<CollectableObjectsList>(&completion);
@@ -80,7 +80,8 @@ TEST_F(RegistryTest, LastPickRaisesEverythingInOrderAndCompletesOnce) {
 
     std::vector<std::string> order;
     auto* data = registry->GetItemData(b);
-    data->OnCountChanged.Add([&](int c, int t) { order.push_back("count " + std::to_string(c) + "/" + std::to_string(t)); });
+    data->OnCountChanged.Add(
+        [&](int c, int t) { order.push_back("count " + std::to_string(c) + "/" + std::to_string(t)); });
     data->OnItemsCollected.Add([&] { order.push_back("kind complete"); });
     registry->OnAllObjectsCollected.Add([&] { order.push_back("all collected"); });
     registry->OnObjectCollected.Add([&](CollectableObject* o) {
