@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -100,6 +101,43 @@ TEST_F(Controls, SliderFollowsPressAndDragAndMovesItsFill) {
     Step();
     EXPECT_FLOAT_EQ(slider->fillRect->worldRect().w, 600 * 0.3f);
     EXPECT_NEAR(slider->handleRect->worldRect().Center().x, 60 + 180, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// Screens make their rows from templates: a copy must be a working, separate control.
+TEST_F(Controls, AnInstantiatedTemplateIsLaidOutAndClicksOnItsOwn) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* row = UiFactory::CreateRect("Row", Root(canvas));
+    row->Place({0, 0}, {720, 200}, {0, 0}, {0, 0});
+    auto* layout = row->gameObject().AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 20;
+    Button* original = UiFactory::CreateButton("Template", Root(canvas), "Slot", {200, 100});
+    original->gameObject().SetActive(false);
+
+    std::vector<Button*> copies;
+    std::vector<int> clicks(3, 0);
+    std::vector<Subscription> subs;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* copy = SceneObject::Instantiate(original->gameObject(), &row->gameObject());
+        copy->SetActive(true);
+        auto* b = copy->GetComponent<Button>();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->targetGraphic.Get(), copy->GetComponent<Graphic>())
+            << "the copy's look is its own image";
+        subs.push_back(b->onClick.Subscribe([&clicks, i] { ++clicks[i]; }));
+        copies.push_back(b);
+    }
+    Step();
+    Rect third = copies[2]->gameObject().GetComponent<RectTransform>()->worldRect();
+    EXPECT_FLOAT_EQ(third.x, 2 * 220);
+    Tap(third.Center());
+    EXPECT_EQ(clicks, (std::vector<int>{0, 0, 1}));
+    Text* label = copies[2]->gameObject().FindInChildren("Label")->GetComponent<Text>();
+    EXPECT_EQ(label->text(), "Slot");
+    EXPECT_NEAR(label->rectTransform()->worldRect().Center().x, third.Center().x, 1e-3f);
 }
 
 }  // namespace

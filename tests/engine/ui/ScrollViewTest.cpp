@@ -56,13 +56,16 @@ TEST_F(ScrollView, ATapClicksTheButtonUnderTheFinger) {
 }
 
 TEST_F(ScrollView, ADragScrollsAndDoesNotClickTheButtonUnderTheFinger) {
+    // The finger ends over the same button (it moved with the content) and inside the view.
     Vec2 start{60 + 10 + 160 + 75, 200};
-    Drag(start, start - Vec2{300, 0}, 10);
+    Drag(start, start - Vec2{200, 0}, 10);
     EXPECT_TRUE(clicked.empty());
-    // The content followed the finger from where the drag began (one 30 px step in), without a jump.
+    // The content followed the finger from where the drag began (one 20 px step in), without a jump.
     float moved = 60 - scroll->content->worldRect().x;
-    EXPECT_GE(moved, 300 - 30 - 1);
-    EXPECT_LT(moved, 300 + 30);
+    EXPECT_GE(moved, 200 - 20 - 1);
+    EXPECT_LT(moved, 200 + 20);
+    EXPECT_TRUE(
+        buttons[1]->gameObject().GetComponent<RectTransform>()->ContainsScreenPoint(start - Vec2{200, 0}));
     EXPECT_FALSE(buttons[1]->isPressed());
     // Inertia carries on, then stops inside the bounds.
     float before = scroll->content->worldRect().x;
