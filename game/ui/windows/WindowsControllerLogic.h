@@ -25,6 +25,8 @@ class WindowsControllerLogic : public IWindowsController {
     WindowsControllerLogic& operator=(const WindowsControllerLogic&) = delete;
 
     using IWindowsController::CloseWindows;
+    using IWindowsController::GetWindowInstance;
+    using IWindowsController::OpenWindow;
     Window* OpenWindow(const WindowData* data) override;
     void CloseWindow(const WindowData* data) override;
     void CloseWindows(const std::vector<const WindowData*>* windowsToClose) override;
