@@ -106,6 +106,7 @@ EventSystem::EventSystem(Engine* engine) : engine_(engine) {}
 EventSystem::~EventSystem() = default;
 
 void EventSystem::RegisterCanvas(Canvas* canvas) {
+    if (!engine_) return;  // the stand-in answered during shutdown keeps nothing
     if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
 }
 
