@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -328,6 +329,16 @@ class ReadOnlyDirectory {
     ReadOnlyDirectory(const ReadOnlyDirectory&) = delete;
     ReadOnlyDirectory& operator=(const ReadOnlyDirectory&) = delete;
 
+    // False where the directory still takes new files (root without the right to change its user).
+    bool Refuses() const {
+        auto probe = dir_ / "probe";
+        int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return true;
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return false;
+    }
+
   private:
     fs::path dir_;
     bool droppedRoot_ = false;
@@ -342,6 +353,7 @@ TEST_F(GameSaverTest, FailedWriteIsLoggedKeptInMemoryAndRetriedOnTheNextSaveChan
     auto sub = GameSaver::OnSavedSave.Subscribe([&] { ++saved; });
     {
         ReadOnlyDirectory readOnly(SaveDir());
+        if (!readOnly.Refuses()) GTEST_SKIP() << "cannot make a directory read-only here";
         save.CollectableDatas.push_back("apple_01");
         EXPECT_FALSE(GameSaver::SaveChanged());
         save.CollectableDatas.push_back("key_17");
