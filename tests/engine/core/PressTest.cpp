@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/engine/core/Probe.h"
 #include "tests/support/EngineFixture.h"
 
 namespace core_tests {
@@ -19,25 +20,7 @@ using engine::SceneObject;
 using engine::SpriteRenderer;
 using engine::Vec2;
 using Strings = std::vector<std::string>;
-
-// Remembers which textures were drawn, in order.
-class RecordingRenderer : public engine::NullRenderer {
-  public:
-    void DrawTexture(const engine::Texture& texture, const engine::Rect& src, Vec2 center, Vec2 size,
-                     float angle, engine::Color color, bool flipX, bool flipY) override {
-        NullRenderer::DrawTexture(texture, src, center, size, angle, color, flipX, flipY);
-        drawn.push_back(texture.path());
-    }
-    Strings drawn;
-};
-
-engine::SpritePtr UnitSprite(const std::string& name) {
-    auto s = std::make_shared<engine::Sprite>();
-    s->texture = std::make_shared<engine::Texture>(100, 100, name);
-    s->rect = {0, 0, 100, 100};
-    s->pixelsPerUnit = 100;  // one world unit square
-    return s;
-}
+using core_tests::RecordingRenderer;
 
 class Counter : public engine::Component, public engine::IPressHandler {
   public:

@@ -1,9 +1,12 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
@@ -70,5 +73,42 @@ class Probe : public engine::Component {
         }
     }
 };
+
+// Remembers what was drawn, in order, and the clip in force for each draw.
+class RecordingRenderer : public engine::NullRenderer {
+  public:
+    struct Draw {
+        std::string texture;
+        engine::Vec2 center, size;
+        float angle;
+        std::optional<engine::Rect> clip;
+    };
+    void DrawTexture(const engine::Texture& texture, const engine::Rect& src, engine::Vec2 center,
+                     engine::Vec2 size, float angle, engine::Color color, bool flipX, bool flipY) override {
+        NullRenderer::DrawTexture(texture, src, center, size, angle, color, flipX, flipY);
+        drawn.push_back(texture.path());
+        draws.push_back({texture.path(), center, size, angle,
+                         clips.empty() ? std::nullopt : std::optional<engine::Rect>(clips.back())});
+    }
+    void PushClip(const engine::Rect& r) override { clips.push_back(r); }
+    void PopClip() override { clips.pop_back(); }
+    void BeginFrame(engine::Color clear) override {
+        NullRenderer::BeginFrame(clear);
+        drawn.clear();
+        draws.clear();
+    }
+    std::vector<std::string> drawn;
+    std::vector<Draw> draws;
+    std::vector<engine::Rect> clips;
+};
+
+// A square sprite one world unit wide (100 pixels at 100 pixels a unit), its texture named.
+inline engine::SpritePtr UnitSprite(const std::string& name) {
+    auto s = std::make_shared<engine::Sprite>();
+    s->texture = std::make_shared<engine::Texture>(100, 100, name);
+    s->rect = {0, 0, 100, 100};
+    s->pixelsPerUnit = 100;
+    return s;
+}
 
 }  // namespace core_tests
