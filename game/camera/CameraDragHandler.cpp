@@ -22,14 +22,29 @@ CameraDragHandler::CameraDragHandler(const CameraDragHandler& other)
       _inertiaSlowing(other._inertiaSlowing),
       _zoomSlowingCoefficient(other._zoomSlowingCoefficient) {}
 
-void CameraDragHandler::Construct(engine::Camera* camera, InputHandler* input, CameraZoomHandler* zoom,
-                                  CameraOffsetSettings* offsets, MovementArea* movementArea) {
-    _camera.Reset(camera);
-    _input.Reset(input);
-    _zoom.Reset(zoom);
-    _offsets.Reset(offsets);
-    _movementArea.Reset(movementArea);
+void CameraDragHandler::Construct(engine::Optional<engine::Camera> camera,
+                                  engine::Optional<InputHandler> input,
+                                  engine::Optional<CameraZoomHandler> zoom,
+                                  engine::Optional<CameraOffsetSettings> offsets,
+                                  engine::Optional<MovementArea> movementArea) {
+    _camera.Reset(camera.get());
+    _input.Reset(input.get());
+    _zoom.Reset(zoom.get());
+    _offsets.Reset(offsets.get());
+    _movementArea.Reset(movementArea.get());
+    if (IsAwake()) Awake();
     if (isActiveAndEnabled()) Subscribe();
+}
+
+void CameraDragHandler::Awake() {
+    if (!_camera) _camera.Reset(gameObject().GetComponent<engine::Camera>());
+    if (!_camera) _camera.Reset(engine::Camera::main());
+    if (!_zoom) _zoom.Reset(gameObject().GetComponent<CameraZoomHandler>());
+    if (!_offsets) _offsets.Reset(gameObject().GetComponent<CameraOffsetSettings>());
+}
+
+void CameraDragHandler::Start() {
+    Awake();  // services added to the object after this handler
 }
 
 void CameraDragHandler::OnEnable() {

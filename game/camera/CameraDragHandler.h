@@ -1,10 +1,15 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/di/Injectable.h"
+#include "engine/di/Optional.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
+#include "game/camera/CameraOffsetSettings.h"
+#include "game/camera/InputHandler.h"
+#include "game/camera/MovementArea.h"
 
 namespace game {
 
@@ -16,7 +21,7 @@ class MovementArea;
 // Pans the camera with one finger (the picture follows the finger), glides on with inertia after the
 // finger lifts, and flies it by script (level end, boosters, tutorials). The view never leaves the
 // movement area.
-class CameraDragHandler : public engine::Component {
+class CameraDragHandler : public engine::Component, public engine::Injectable<CameraDragHandler> {
   public:
     HOG_CLONEABLE(CameraDragHandler)
     CameraDragHandler() = default;
@@ -29,9 +34,11 @@ class CameraDragHandler : public engine::Component {
     // resumes where it was instead of jumping.
     static constexpr float MAX_INERTIA_STEP = 0.1f;
 
-    // Injection method.
-    void Construct(engine::Camera* camera, InputHandler* input, CameraZoomHandler* zoom,
-                   CameraOffsetSettings* offsets, MovementArea* movementArea);
+    // Injection method. What is not bound is looked for on the handler's own object at creation (the
+    // camera, its offsets and the zoom handler); without an input the handler pans only by script.
+    void Construct(engine::Optional<engine::Camera> camera, engine::Optional<InputHandler> input,
+                   engine::Optional<CameraZoomHandler> zoom, engine::Optional<CameraOffsetSettings> offsets,
+                   engine::Optional<MovementArea> movementArea);
 
     // One pan step: moves the camera against the finger by delta pixels along direction, clamped.
     void HoldDrag(float delta, engine::Vec2 direction);
@@ -55,6 +62,8 @@ class CameraDragHandler : public engine::Component {
     engine::Camera* camera() const { return _camera.Get(); }
 
   protected:
+    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -82,3 +91,6 @@ class CameraDragHandler : public engine::Component {
 };
 
 }  // namespace game
+
+// The zoom handler is one of the injected services: complete it for the injection code.
+#include "game/camera/CameraZoomHandler.h"

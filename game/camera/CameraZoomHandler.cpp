@@ -22,18 +22,41 @@ using engine::Vec3;
 CameraZoomHandler::CameraZoomHandler(const CameraZoomHandler& other)
     : Component(other), _zoomSensitivity(other._zoomSensitivity), _zoomMax(other._zoomMax) {}
 
-void CameraZoomHandler::Construct(InputHandler* input, engine::Camera* camera, CameraOffsetSettings* offsets,
-                                  MovementArea* movementArea, CameraDragHandler* dragHandler) {
-    _input.Reset(input);
-    _camera.Reset(camera);
-    _offsets.Reset(offsets);
-    _movementArea.Reset(movementArea);
-    _dragHandler.Reset(dragHandler);
-    if (IsAwake() && camera) camera->orthographicSize = _startZoom;
+void CameraZoomHandler::Construct(engine::Optional<InputHandler> input,
+                                  engine::Optional<engine::Camera> camera,
+                                  engine::Optional<CameraOffsetSettings> offsets,
+                                  engine::Optional<MovementArea> movementArea,
+                                  engine::Optional<CameraDragHandler> dragHandler) {
+    _input.Reset(input.get());
+    _camera.Reset(camera.get());
+    _offsets.Reset(offsets.get());
+    _movementArea.Reset(movementArea.get());
+    _dragHandler.Reset(dragHandler.get());
+    if (IsAwake()) FindMissing();
+    if (IsAwake() && _camera) _camera->orthographicSize = _startZoom;
     if (isActiveAndEnabled()) Subscribe();
 }
 
+void CameraZoomHandler::FindMissing() {
+    if (!_camera) _camera.Reset(gameObject().GetComponent<engine::Camera>());
+    if (!_camera) _camera.Reset(engine::Camera::main());
+    if (!_offsets) _offsets.Reset(gameObject().GetComponent<CameraOffsetSettings>());
+    if (!_dragHandler) _dragHandler.Reset(gameObject().GetComponent<CameraDragHandler>());
+}
+
 void CameraZoomHandler::Awake() {
+    FindMissing();
+    ApplyZoomMax();
+}
+
+// Scenes built in code may configure the handler after adding it (after its Awake), and may add the drag
+// handler after it: take both into account before the first frame.
+void CameraZoomHandler::Start() {
+    FindMissing();
+    if (_zoomMax != appliedMax_) ApplyZoomMax();
+}
+
+void CameraZoomHandler::ApplyZoomMax() {
     if (!(_zoomMax >= MIN_ZOOM_MAX)) {
         engine::Log::Error("CameraZoomHandler: zoom max " + std::to_string(_zoomMax) +
                            " is too small, using " + std::to_string(MIN_ZOOM_MAX));
@@ -43,6 +66,7 @@ void CameraZoomHandler::Awake() {
     _startZoom = _zoomMax;
     _zoomMin = _zoomMax * 0.5f;
     _currentZoom = _zoomMax;
+    appliedMax_ = _zoomMax;
     if (auto* cam = _camera.Get()) cam->orthographicSize = _startZoom;
 }
 

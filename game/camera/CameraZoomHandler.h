@@ -3,9 +3,14 @@
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/di/Injectable.h"
+#include "engine/di/Optional.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/camera/CameraOffsetSettings.h"
+#include "game/camera/InputHandler.h"
+#include "game/camera/MovementArea.h"
 
 namespace game {
 
@@ -17,7 +22,7 @@ class CameraDragHandler;
 // Zooms the camera (its orthographic size) with two fingers, keeping the pinched map point near the
 // fingers, within [MinZoom, MaxZoom]; and animates scripted zooms (the magnifier's zoom-in, the level
 // end's whole-map zoom-out).
-class CameraZoomHandler : public engine::Component {
+class CameraZoomHandler : public engine::Component, public engine::Injectable<CameraZoomHandler> {
   public:
     HOG_CLONEABLE(CameraZoomHandler)
     CameraZoomHandler() = default;
@@ -30,9 +35,12 @@ class CameraZoomHandler : public engine::Component {
     // Smallest orthographic size a scripted zoom may reach.
     static constexpr float MIN_ORTHOGRAPHIC_SIZE = 0.01f;
 
-    // Injection method.
-    void Construct(InputHandler* input, engine::Camera* camera, CameraOffsetSettings* offsets,
-                   MovementArea* movementArea, CameraDragHandler* dragHandler);
+    // Injection method. What is not bound is looked for on the handler's own object at creation (the
+    // camera, its offsets and the drag handler).
+    void Construct(engine::Optional<InputHandler> input, engine::Optional<engine::Camera> camera,
+                   engine::Optional<CameraOffsetSettings> offsets,
+                   engine::Optional<MovementArea> movementArea,
+                   engine::Optional<CameraDragHandler> dragHandler);
 
     float CurrentZoom() const { return _currentZoom; }
     float MaxZoom() const { return _zoomMax; }
@@ -57,12 +65,15 @@ class CameraZoomHandler : public engine::Component {
 
   protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
   private:
     void Subscribe();
+    void FindMissing();
+    void ApplyZoomMax();
     void Unsubscribe();
     engine::Task<> Animate(float endZoom, float duration, engine::CancellationToken token);
     engine::Vec2 ViewSize(float size) const;
@@ -70,6 +81,7 @@ class CameraZoomHandler : public engine::Component {
     float _zoomMin = 5;
     float _startZoom = 10;
     float _currentZoom = 10;
+    float appliedMax_ = -1;  // the _zoomMax the range was derived from
     engine::Vec2 _targetCameraPosition;
 
     engine::Ref<InputHandler> _input;
@@ -83,3 +95,6 @@ class CameraZoomHandler : public engine::Component {
 };
 
 }  // namespace game
+
+// The drag handler is one of the injected services: complete it for the injection code.
+#include "game/camera/CameraDragHandler.h"

@@ -32,8 +32,8 @@ class ItemActivation : public engine::IDisposable {
     ItemActivation& operator=(const ItemActivation&) = delete;
 
     // Injection method (the container default-constructs services).
-    void Construct(CollectableObjectsList* collectableObjectsList) {
-        _collectableObjectsList = collectableObjectsList;
+    void Construct(CollectableObjectsList& collectableObjectsList) {
+        _collectableObjectsList = &collectableObjectsList;
     }
 
     void Initialize(int maxCount, float minCountSegment, int maxCountAtSegment,

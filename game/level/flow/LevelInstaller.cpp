@@ -2,13 +2,16 @@
 
 #include "engine/di/DiContainer.h"
 #include "game/level/flow/ILevelCompletionHandler.h"
+#include "game/level/activation/GameMapCollectables.h"
+#include "game/level/activation/ItemActivation.h"
 #include "game/level/items/CollectableObjectsList.h"
+#include "game/level/wrongtap/WrongTapLogic.h"
 
 namespace game {
 
 // The order of the bindings is the order the level's services are made and (reversed) disposed.
 void LevelInstaller::InstallBindings(engine::DiContainer& container) {
-    // HOOK(wrong taps): container.Bind<WrongTapLogic>().AsSingle();
+    container.Bind<WrongTapLogic>().AsSingle();
 
     container.Bind<CollectableObjectsList>().AsSingle().NonLazy().FromFactory([](engine::DiContainer& c) {
         return std::make_shared<CollectableObjectsList>(c.Resolve<ILevelCompletionHandler>());
@@ -16,9 +19,8 @@ void LevelInstaller::InstallBindings(engine::DiContainer& container) {
 
     // HOOK(item panel): container.BindInterfacesAndSelfTo<CollectableMoveHandler, ICollectTargetProvider>()
     //                       .AsSingle();
-    // HOOK(item activation): container.Bind<GameMapCollectables>().AsSingle();
-    // HOOK(item activation): container.BindInterfacesAndSelfTo<ItemActivation, engine::IDisposable>()
-    //                            .AsSingle();
+    container.Bind<GameMapCollectables>().AsSingle();
+    container.BindInterfacesAndSelfTo<ItemActivation, engine::IDisposable>().AsSingle();
     // HOOK(settings): container.Bind<GameSettings::Settings>().AsSingle().NonLazy();
     // HOOK(level reward): container.Bind<EndLevelReward>().AsSingle();
 }

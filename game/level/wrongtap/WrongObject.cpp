@@ -10,9 +10,9 @@ namespace game {
 
 WrongObject::~WrongObject() = default;
 
-void WrongObject::Construct(WrongTapLogic* tapLogic, InputHandler* input) {
-    _tapLogic = tapLogic;
-    _input.Reset(input);
+void WrongObject::Construct(WrongTapLogic& tapLogic, engine::Optional<InputHandler> input) {
+    _tapLogic = &tapLogic;
+    _input.Reset(input.get());
 }
 
 void WrongObject::Awake() {

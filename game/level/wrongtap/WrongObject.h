@@ -2,8 +2,12 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
+#include "engine/di/Injectable.h"
+#include "engine/di/Optional.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/camera/InputHandler.h"
+#include "game/level/wrongtap/WrongTapLogic.h"
 
 namespace game {
 
@@ -14,7 +18,7 @@ class WrongTapLogic;
 // The map background. A press on it that ends within AWAIT_SEC (the finger is up again) is a wrong tap;
 // a press that turns into a drag or a hold is not. Its box collider is also the map rectangle for the
 // segment grid, the movement area and the whole-map zoom.
-class WrongObject : public engine::Component {
+class WrongObject : public engine::Component, public engine::Injectable<WrongObject> {
   public:
     HOG_CLONEABLE(WrongObject)
     WrongObject() = default;
@@ -24,7 +28,7 @@ class WrongObject : public engine::Component {
     static constexpr float AWAIT_SEC = 0.1f;
 
     // Injection method. Without an input every press counts as a tap.
-    void Construct(WrongTapLogic* tapLogic, InputHandler* input);
+    void Construct(WrongTapLogic& tapLogic, engine::Optional<InputHandler> input);
 
     engine::Ref<InteractiveObject> _interactive;
 

@@ -13,10 +13,10 @@ namespace game {
 
 WrongTapEffect::~WrongTapEffect() = default;
 
-void WrongTapEffect::Construct(WrongTapLogic* wrongTapLogic, InputHandler* inputHandler) {
+void WrongTapEffect::Construct(WrongTapLogic& wrongTapLogic, engine::Optional<InputHandler> inputHandler) {
     tapSub_.Reset();
-    _wrongTapLogic = wrongTapLogic;
-    input.Reset(inputHandler);
+    _wrongTapLogic = &wrongTapLogic;
+    input.Reset(inputHandler.get());
     if (_wrongTapLogic) tapSub_ = _wrongTapLogic->PlayTap.Subscribe([this] { PlayWrongTap(); });
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/di/Injectable.h"
+#include "engine/di/Optional.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/camera/InputHandler.h"
+#include "game/level/wrongtap/WrongTapLogic.h"
 
 namespace engine {
 class ParticleSystem;
@@ -14,7 +18,7 @@ class InputHandler;
 class WrongTapLogic;
 
 // An element of the overlay interface that plays a particle burst where the wrong tap was.
-class WrongTapEffect : public engine::Component {
+class WrongTapEffect : public engine::Component, public engine::Injectable<WrongTapEffect> {
   public:
     HOG_CLONEABLE(WrongTapEffect)
     WrongTapEffect() = default;
@@ -22,7 +26,7 @@ class WrongTapEffect : public engine::Component {
     ~WrongTapEffect() override;
 
     // Injection method: keeps the service and listens to its PlayTap. The input gives the tap position.
-    void Construct(WrongTapLogic* wrongTapLogic, InputHandler* input);
+    void Construct(WrongTapLogic& wrongTapLogic, engine::Optional<InputHandler> input);
 
     // Moves to the recorded press position and restarts the burst there.
     void PlayWrongTap();

@@ -53,8 +53,13 @@ class CameraRig : public testing_support::EngineFixture {
         offsets = camObject->AddComponent<game::CameraOffsetSettings>();
         zoom = camObject->AddComponent<game::CameraZoomHandler>();
         drag = camObject->AddComponent<game::CameraDragHandler>();
-        zoom->Construct(input, camera, offsets, area, drag);
-        drag->Construct(camera, input, zoom, offsets, area);
+        using engine::Optional;
+        zoom->Construct(Optional<game::InputHandler>(input), Optional<engine::Camera>(camera),
+                        Optional<game::CameraOffsetSettings>(offsets), Optional<game::MovementArea>(area),
+                        Optional<game::CameraDragHandler>(drag));
+        drag->Construct(Optional<engine::Camera>(camera), Optional<game::InputHandler>(input),
+                        Optional<game::CameraZoomHandler>(zoom),
+                        Optional<game::CameraOffsetSettings>(offsets), Optional<game::MovementArea>(area));
 
         input->OnDragStarted += [this] { Log("DragStarted"); };
         input->OnDragEnded += [this] { Log("DragEnded"); };

@@ -262,3 +262,29 @@ TEST_F(CameraTest, ScriptedMoveFliesLinearlyWithPanningOffAndClampsForItsZoom) {
 }
 
 }  // namespace
+
+namespace {
+using namespace engine;
+
+// The level scene builder adds the handlers one by one and configures them after adding them.
+TEST_F(CameraTest, HandlersConfiguredAfterCreationTakeTheirSettingsAndPartnersOnTheFirstFrame) {
+    auto* o = SceneObject::Create("Second Camera");
+    auto* cam = o->AddComponent<Camera>();
+    cam->isMain = false;
+    o->AddComponent<game::CameraOffsetSettings>();
+    auto* z = o->AddComponent<game::CameraZoomHandler>();
+    z->_zoomMax = 14;
+    auto* d = o->AddComponent<game::CameraDragHandler>();
+    EXPECT_EQ(d->camera(), cam);
+    Step();
+    EXPECT_EQ(z->MaxZoom(), 14);
+    EXPECT_EQ(z->MinZoom(), 7);
+    EXPECT_EQ(cam->orthographicSize, 14);
+    // The zoom handler found the drag handler added after it: the pinch anchor correction moves the camera.
+    z->HandleZoomStarted({100, 100});
+    cam->transform().SetPosition({1, 1, -10});
+    z->HandleZoom(-50, {100, 100});
+    EXPECT_NE(cam->transform().position().xy(), (Vec2{1, 1}));
+}
+
+}  // namespace
