@@ -14,6 +14,7 @@
 #include "game/ui/tweens/GraphicsFadeTween.h"
 #include "game/ui/tweens/PushScaleTween.h"
 #include "game/ui/tweens/SpriteAlphaTween.h"
+#include "game/ui/tweens/TweenExtension.h"
 #include "game/ui/tweens/TweenGroupExecute.h"
 #include "game/ui/tweens/TweenSequence.h"
 #include "tests/support/EngineFixture.h"
@@ -290,6 +291,38 @@ TEST_F(TweenComponentsTest, DestroyedTargetEndsTheRunAndBlocksTheNext) {
     t->Execute(true);
     Step(4);
     EXPECT_EQ(events.started, 1);
+}
+
+TEST_F(TweenComponentsTest, ReplacedEngineTweenCannotReportTheNewerRun) {
+    auto* t = Scale("Panel", 1);
+    t->SetResetValueOnExecute(false);  // the first engine tween is not stopped by the second execute
+    Counter events(*t);
+    t->Execute(true);
+    StepTime(0.5f);
+    t->Execute(true);
+    StepTime(0.75f);  // the first engine tween has ended by now
+    EXPECT_EQ(events.completed, 0);
+    EXPECT_TRUE(t->IsPlaying());
+    StepTime(0.25f);
+    EXPECT_EQ(events.completed, 1);
+    EXPECT_FLOAT_EQ(X(t), 1);
+}
+
+TEST_F(TweenComponentsTest, KillIfActiveKillsWithoutCompletingAndIgnoresDeadTweens) {
+    float value = 0;
+    int completed = 0;
+    engine::Tween tween = engine::Tween::Virtual(0, 1, 1, [&](float v) { value = v; });
+    tween.SetEase(engine::Ease::Linear).OnComplete([&] { ++completed; });
+    StepTime(0.25f);
+    game::TweenExtension::KillIfActive(tween);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_EQ(completed, 0);
+    game::TweenExtension::KillIfActive(tween);  // dead: nothing
+    engine::Tween none;
+    game::TweenExtension::KillIfActive(none);
+    StepTime(1);
+    EXPECT_FLOAT_EQ(value, 0.25f);
 }
 
 // ---- sequences

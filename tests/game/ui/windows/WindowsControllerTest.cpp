@@ -147,18 +147,26 @@ TEST_F(WindowsControllerTest, ActionForACreatedWindowRunsOnlyWhileItIsOpen) {
 TEST_F(WindowsControllerTest, CloseCallbackMayReopenAndCloseItsOwnWindow) {
     auto data = Data("Plain", PlainTemplate());
     Window* window = controller->OpenWindow(data.get());
-    int reopened = 0;
-    // Closing with an action that opens the window again and closes it once more: each close runs
-    // its own action once.
-    std::function<void()> again = [&] {
-        ++reopened;
-        window->Open();
-        if (reopened < 3) window->Close(again);
+    // Each close action opens the window again and closes it with a new action, then still uses its own
+    // captured state: the running action must survive being replaced.
+    std::vector<int> seen;
+    std::function<std::function<void()>(int)> make = [&](int depth) {
+        auto state = std::make_shared<int>(depth);
+        return std::function<void()>([&, state] {
+            if (*state < 3) {
+                window->Open();
+                window->Close(make(*state + 1));
+            }
+            seen.push_back(*state);
+        });
     };
-    window->Close(again);
-    EXPECT_EQ(reopened, 3);
-    EXPECT_TRUE(window->IsOpened());
-    EXPECT_TRUE(window->IsActive());
+    window->Close(make(1));
+    EXPECT_EQ(seen, (std::vector<int>{3, 2, 1}));
+    EXPECT_FALSE(window->IsOpened());
+    EXPECT_FALSE(window->IsActive());
+    window->Open();
+    window->Close();  // the finished actions are not run again
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST_F(WindowsControllerTest, WindowClosedInsideItsOwnOnOpenEndsClosed) {
