@@ -191,7 +191,7 @@ TEST_F(LevelFlowTest, WinWindowOpensAfterTheTransition) {
         BuildLevel(1, c.curtain, 2.0f);
         Step();
         float pickTime = engine::Time::time();
-        items[0]->OnTouched();
+        completion->CompleteLevel();
         StepSeconds(c.expected - 0.1f);
         EXPECT_TRUE(windows.requests.empty()) << c.expected;
         StepSeconds(0.2f);
