@@ -26,6 +26,11 @@ void ItemActivation::Initialize(int maxCount, float minCountSegment, int maxCoun
     for (auto& s : _segments)
         if (s) _activeSegments.push_back(s);
     _camera.Reset(engine::Camera::main());
+    // Which cell each object lies in (the first one listing it), so a pick finds its cell at once.
+    cellOf_.clear();
+    for (auto& cell : _activeSegments)
+        for (auto& ref : cell->List)
+            if (CollectableObject* obj = ref.Get()) cellOf_.emplace(obj, cell.get());
     collectedSub_.Reset();
     if (_collectableObjectsList)
         collectedSub_ = _collectableObjectsList->OnObjectCollected.Subscribe(
@@ -80,35 +85,47 @@ int ItemActivation::GetPossibleSegments(std::vector<Candidates>& out, bool depen
     return count;
 }
 
-void ItemActivation::PlaceOne(std::vector<Candidates>& candidates, int count) {
-    int r = Random::Game().Range(0, count);
-    // The candidates are already a copy of the cell's list: shuffle them and take the first.
-    auto& objects = candidates[static_cast<std::size_t>(r)].objects;
-    CollectionExtension::Shuffle(objects);
-    CollectableObject* obj = objects.front();
+int ItemActivation::PlaceOne(std::vector<Candidates>& candidates, int count) {
+    auto r = static_cast<std::size_t>(Random::Game().Range(0, count));
+    Candidates& chosen = candidates[r];
+    // The first of a shuffled copy of the cell's candidates.
+    shuffled_ = chosen.objects;
+    CollectionExtension::Shuffle(shuffled_);
+    CollectableObject* obj = shuffled_.front();
     _collectableObjectsList->CurrentActive.emplace_back(obj);
-    _activeSegments[static_cast<std::size_t>(candidates[static_cast<std::size_t>(r)].index)]->Activate(obj);
+    Segment& cell = *_activeSegments[static_cast<std::size_t>(chosen.index)];
+    cell.Activate(obj);
+    // Only this cell changed: update its entry instead of scanning every cell again. The result is what
+    // a new scan would give (the placed object is active now; the cell may have reached its limit).
+    chosen.objects.erase(std::find(chosen.objects.begin(), chosen.objects.end(), obj));
+    int listCount = static_cast<int>(cell.List.size());
+    bool eligible = _minCountSegment <= static_cast<float>(listCount) || cell.ActiveCount != listCount;
+    if (eligible && cell.ActiveCount < _maxCountAtSegment && !chosen.objects.empty()) return count;
+    std::rotate(candidates.begin() + static_cast<std::ptrdiff_t>(r),
+                candidates.begin() + static_cast<std::ptrdiff_t>(r) + 1, candidates.begin() + count);
+    return count - 1;
+}
+
+bool ItemActivation::PlaceWhileRoom(int count) {
+    bool found = count > 0;
+    while (count > 0 && static_cast<int>(_collectableObjectsList->CurrentActive.size()) < _maxCount)
+        count = PlaceOne(scratch_, count);
+    return found;
 }
 
 bool ItemActivation::AddBunch(bool dependOnCamera) {
     if (!_collectableObjectsList) return false;
-    int count = GetPossibleSegments(scratch_, dependOnCamera);
-    bool found = count > 0;
-    while (count > 0 && static_cast<int>(_collectableObjectsList->CurrentActive.size()) < _maxCount) {
-        PlaceOne(scratch_, count);
-        count = GetPossibleSegments(scratch_, dependOnCamera);
-    }
-    return found;
+    return PlaceWhileRoom(GetPossibleSegments(scratch_, dependOnCamera));
 }
 
 void ItemActivation::OnObjectCollected(CollectableObject* obj) {
     // An object that lies in no active cell (its cell was switched off, or a booster brought it) has
     // nothing to give back; the rest of the pick goes on.
-    for (auto& cell : _activeSegments)
-        if (cell->Contains(obj)) {
-            cell->Remove(obj);
-            break;
-        }
+    auto it = cellOf_.find(obj);
+    if (it != cellOf_.end()) {
+        it->second->Remove(obj);
+        cellOf_.erase(it);
+    }
     CheckAddItems();
 }
 
@@ -117,7 +134,8 @@ void ItemActivation::CheckAddItems() {
     int count = GetPossibleSegments(scratch_, true);
     if (_collectableObjectsList->CollectedCount() == _collectableObjectsList->TotalCount()) return;
     if (count == 0 && _collectableObjectsList->CurrentActive.empty()) DelayedRetry().Forget();
-    AddBunch(true);
+    // The same look as AddBunch(true) would take first: nothing changed since.
+    PlaceWhileRoom(count);
 }
 
 engine::Task<> ItemActivation::DelayedRetry() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_map>
 #include <vector>
 
 #include "engine/async/CancellationTokenSource.h"
@@ -63,7 +64,9 @@ class ItemActivation : public engine::IDisposable {
   private:
     void OnObjectCollected(CollectableObject* obj);
     void CheckAddItems();
-    void PlaceOne(std::vector<Candidates>& candidates, int count);
+    // Places one object from the first `count` candidate cells; returns how many cells still have candidates.
+    int PlaceOne(std::vector<Candidates>& candidates, int count);
+    bool PlaceWhileRoom(int count);
     engine::Task<> DelayedRetry();
 
     std::vector<SegmentPtr> _segments;
@@ -77,6 +80,8 @@ class ItemActivation : public engine::IDisposable {
     engine::CancellationTokenSource _source = nullptr;
     engine::Subscription collectedSub_;
     std::vector<Candidates> scratch_;
+    std::vector<CollectableObject*> shuffled_;
+    std::unordered_map<const CollectableObject*, Segment*> cellOf_;
     bool retryPending_ = false;
     int retriesStarted_ = 0;
 };
