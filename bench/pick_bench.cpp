@@ -149,7 +149,7 @@ Result Run(int count, int picks, const fs::path& dataDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int picks = 100;
+    int picks = 50;  // the same at every size, so the saved list (and the file written) is the same
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--picks") == 0) picks = std::max(1, std::atoi(argv[i + 1]));
     engine::Log::SetStderr(false);
