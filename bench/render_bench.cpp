@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
@@ -210,6 +211,34 @@ int main() {
         std::printf("FIGURE idle_components_10k_us %.1f us\n", (loaded - empty) * 1e6);
         std::printf("FIGURE idle_component_ns %.1f ns\n", (loaded - empty) * 1e9 / 10000);
         std::printf("FIGURE empty_frame_us %.2f us\n", empty * 1e6);
+    }
+
+    // ---- a ray cast over 10,000 turned, scaled box colliders under parents (what a tap costs)
+    {
+        engine::HeadlessPlatform platform;
+        engine::Engine e(platform);
+        std::mt19937 rng(3);
+        std::uniform_real_distribution<float> u(-50, 50), angle(0, 360);
+        for (int p = 0; p < 100; ++p) {
+            auto* parent = engine::SceneObject::Create("group");
+            parent->transform().SetLocalRotation(angle(rng));
+            for (int i = 0; i < 100; ++i) {
+                auto* o = engine::SceneObject::Create("box", parent);
+                o->transform().SetLocalPosition({u(rng), u(rng), 0});
+                o->transform().SetLocalRotation(angle(rng));
+                o->transform().SetLocalScale({1.5f, 0.5f, 1});
+                o->AddComponent<engine::BoxCollider2D>();
+            }
+        }
+        std::vector<double> t;
+        std::size_t hits = 0;
+        for (int r = 0; r < 9; ++r) {
+            auto a = Clock::now();
+            for (int i = 0; i < 20; ++i) hits += engine::Physics2D::RaycastAll({u(rng), u(rng)}).size();
+            t.push_back(Seconds(Clock::now() - a) / 20);
+        }
+        std::printf("FIGURE raycast_10k_colliders_us %.1f us\n", Median(t) * 1e6);
+        std::printf("FIGURE raycast_10k_colliders_hits %zu hits\n", hits);
     }
     return 0;
 }

@@ -21,8 +21,20 @@ Affine2D Affine2D::Inverse() const {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty), -tz};
 }
 
+Affine2D Transform::LocalMatrix() const {
+    if (localRotation_ != trigAngle_) {
+        float r = localRotation_ * DEG2RAD;
+        cos_ = std::cos(r);
+        sin_ = std::sin(r);
+        trigAngle_ = localRotation_;
+    }
+    const Vec3& p = localPosition_;
+    const Vec3& s = localScale_;
+    return {cos_ * s.x, sin_ * s.x, -sin_ * s.y, cos_ * s.y, p.x, p.y, p.z};
+}
+
 Affine2D Transform::LocalToWorld() const {
-    Affine2D local = Affine2D::TRS(localPosition_, localRotation_, localScale_);
+    Affine2D local = LocalMatrix();
     if (auto* p = parent()) return p->LocalToWorld() * local;
     return local;
 }

@@ -64,10 +64,14 @@ class Transform {
     bool IsChildOf(const Transform* other) const;
 
   private:
+    Affine2D LocalMatrix() const;
+
     SceneObject* owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    // Cosine and sine of the last rotation seen, so matrices need no trigonometry while it stays.
+    mutable float trigAngle_ = 0, cos_ = 1, sin_ = 0;
 };
 
 }  // namespace engine
