@@ -13,9 +13,9 @@ class Mask : public engine::Component {
     // Plays the curtain's tween forward and returns its duration in seconds; 0 (and nothing) without one.
     float ShiftToEnd();
 
-    // The position tween on the same object, looked up at creation.
-    // HOOK(tween components): narrow to ChangePositionTween once that kind exists; any tween of the
-    // object serves until then.
+    // The curtain's position tween on the same object, looked up at creation: any tween kind, so the
+    // curtain may be a world object (ChangePositionTween) or an interface panel
+    // (ChangeAnchoredPositionTween).
     engine::Ref<TweenBase> _tween;
 
     void OnCloned(const engine::CloneMap& map) override { _tween.Remap(map); }

@@ -27,7 +27,7 @@ CollectableObject::CollectableObject(const CollectableObject& other)
       Config(other.Config),
       id(other.id),
       _addToObjectsList(other._addToObjectsList),
-      _scaleTweenDuration(other._scaleTweenDuration) {}
+      _scaleTween(other._scaleTween) {}
 
 void CollectableObject::Construct(engine::Optional<ICollectTargetProvider> uiObjectsList,
                                   engine::Optional<ILevelCompletionHandler> completionHandler) {
@@ -35,7 +35,9 @@ void CollectableObject::Construct(engine::Optional<ICollectTargetProvider> uiObj
     _completionHandler = completionHandler.get();
 }
 
-void CollectableObject::Awake() {}
+void CollectableObject::Awake() {
+    if (!_scaleTween) _scaleTween.Reset(gameObject().GetComponentInChildren<ChangeScaleTween>(true));
+}
 
 void CollectableObject::OnEnable() {
     if (InteractiveObject* interactive = Interactive())
@@ -68,7 +70,8 @@ engine::SpritePtr CollectableObject::Sprite() const {
 }
 
 float CollectableObject::FlightTime() const {
-    return _scaleTweenDuration ? *_scaleTweenDuration : SCALE_TIME;
+    ChangeScaleTween* tween = _scaleTween.Get();
+    return tween ? tween->Duration() : SCALE_TIME;
 }
 
 bool CollectableObject::CheckSaves() {

@@ -9,12 +9,13 @@
 #include "engine/core/Math.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/Optional.h"
-#include "game/level/flow/ILevelCompletionHandler.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/level/flow/ILevelCompletionHandler.h"
 #include "game/level/items/CollectableContent.h"
 #include "game/level/items/ICollectTargetProvider.h"
+#include "game/ui/tweens/ChangeScaleTween.h"
 
 namespace game {
 
@@ -59,11 +60,10 @@ class CollectableObject : public engine::Component, public engine::Injectable<Co
     // The InteractiveObject on the same scene object (cached on first use), or null.
     InteractiveObject* Interactive();
 
-    // Flight time: the configured scale tween's duration when there is one, else SCALE_TIME.
-    // HOOK(tween components): the ChangeScaleTween component (configured, else the first among the
-    // children at Awake) sets it through this field once that component exists.
+    // Optional scale tween; when not configured, the first ChangeScaleTween among the children at Awake.
+    engine::Ref<ChangeScaleTween> _scaleTween;
+    // The scale tween's duration when there is one, else SCALE_TIME.
     float FlightTime() const;
-    std::optional<float> _scaleTweenDuration;
 
     void OnCloned(const engine::CloneMap& map) override;
 

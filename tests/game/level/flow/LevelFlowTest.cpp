@@ -13,6 +13,7 @@
 #include "game/level/flow/LevelProgressionInstaller.h"
 #include "game/level/flow/Mask.h"
 #include "game/progression/SceneLoader.h"
+#include "game/ui/tweens/ChangePositionTween.h"
 #include "tests/game/level/LevelTestSupport.h"
 
 using namespace level_test;
@@ -101,28 +102,11 @@ class LevelFlowTest : public LevelFixture {
     CollectableObjectsList* registry = nullptr;
 };
 
-// A plain value tween standing in for the curtain's position tween.
-class CurtainTween : public TweenBase {
-  public:
-    HOG_CLONEABLE(CurtainTween)
-    int executed = 0;
-    void ResetValue(bool) override {}
-    void ApplyCurrentValueAsStartValue() override {}
-    void Execute(bool straight) override {
-        ++executed;
-        TweenBase::Execute(straight);
-    }
-
-  protected:
-    engine::Tween CreateTween(bool) override {
-        return engine::Tween::Virtual(0, 1, Duration(), [](float) {});
-    }
-};
-
 void LevelFlowTest::BuildCurtain(float seconds) {
     engine::SceneObject* curtain = engine::SceneObject::Create("Curtain");
-    auto* tween = curtain->AddComponent<CurtainTween>();
+    auto* tween = curtain->AddComponent<ChangePositionTween>();
     tween->SetDuration(seconds);
+    tween->FinishPosition = {0, 20, 0};
     auto* mask = curtain->AddComponent<Mask>();
     context->Bind<Mask>().FromInstance(*mask);
 }
@@ -230,13 +214,14 @@ TEST_F(LevelFlowTest, CurtainWithoutTweenTakesNoTime) {
     engine::SceneObject* curtain = engine::SceneObject::Create("Curtain");
     auto* mask = curtain->AddComponent<Mask>();
     EXPECT_EQ(mask->ShiftToEnd(), 0.0f);
-    auto* tween = curtain->AddComponent<CurtainTween>();
-    tween->SetDuration(1.5f);
     auto* second = engine::SceneObject::Create("Curtain 2");
-    second->AddComponent<CurtainTween>()->SetDuration(2.5f);
+    auto* tween = second->AddComponent<ChangePositionTween>();
+    tween->SetDuration(2.5f);
+    tween->FinishPosition = {0, 20, 0};
     auto* withTween = second->AddComponent<Mask>();
     EXPECT_EQ(withTween->ShiftToEnd(), 2.5f);
-    EXPECT_EQ(second->GetComponent<CurtainTween>()->executed, 1);
+    StepSeconds(2.6f);
+    EXPECT_NEAR(second->transform().position().y, 20, 1e-3f);
 }
 
 }  // namespace

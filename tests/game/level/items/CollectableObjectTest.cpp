@@ -114,7 +114,14 @@ TEST_F(PickTest, PickAnimationAndFlightTimes) {
         FixedTarget target;
         auto* obj = MakeObject(c.name, kind, {0, 0, 0});
         obj->transform().SetLocalScale({2, 2, 2});
-        obj->_scaleTweenDuration = c.tweenDuration;
+        if (c.tweenDuration) {
+            // A scale tween among the children, as content has it: found at creation.
+            engine::SceneObject* child = engine::SceneObject::Create("Scale", &obj->gameObject());
+            child->AddComponent<game::ChangeScaleTween>()->SetDuration(*c.tweenDuration);
+            obj->_scaleTween.Reset();
+            obj->_scaleTween.Reset(child->GetComponent<game::ChangeScaleTween>());
+        }
+        EXPECT_FLOAT_EQ(obj->FlightTime(), c.tweenDuration.value_or(0.5f));
         obj->Construct(engine::Optional<game::ICollectTargetProvider>(&target), {});
         obj->OnTouched();
         EXPECT_EQ(target.asked, kind->Icon);
