@@ -6,8 +6,21 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "game/camera/CameraDragHandler.h"
+#include "game/camera/CameraOffsetSettings.h"
+#include "game/camera/CameraZoomHandler.h"
+#include "game/camera/InputHandler.h"
+#include "game/camera/MovementArea.h"
+#include "game/level/items/InteractiveObject.h"
+#include "game/level/wrongtap/WrongObject.h"
+#include "game/level/wrongtap/WrongTapEffect.h"
+#include "game/level/wrongtap/WrongTapLogic.h"
 
 namespace app {
 namespace {
@@ -25,23 +38,35 @@ std::uint32_t Rgba(int r, int g, int b, int a = 255) {
     return (static_cast<std::uint32_t>(r) << 24) | (g << 16) | (b << 8) | a;
 }
 
-// Drags with one finger, pinches with two; enough to look around until the real camera lands.
-class DemoCameraControl : public Component {
+// Headless runs have no fingers: script a drag (with its glide), a pinch and a wrong tap over the first
+// second so that a screenshot of frame 60 shows all three.
+class DemoShowcase : public Component {
   protected:
-    void LateUpdate() override {
-        auto* cam = gameObject().GetComponent<Camera>();
-        auto& ts = Input::touches();
-        if (ts.size() == 1) {
-            Vec2 d = ts[0].deltaPosition / cam->PixelsPerUnit();
-            transform().SetPosition(transform().position() - Vec3{d.x, d.y, 0});
-        } else if (ts.size() >= 2) {
-            Vec2 a = ts[0].position, b = ts[1].position;
-            float now = Vec2::Distance(a, b);
-            float before = Vec2::Distance(a - ts[0].deltaPosition, b - ts[1].deltaPosition);
-            if (now > 1 && before > 1)
-                cam->orthographicSize = Mathf::Clamp(cam->orthographicSize * before / now, 2, 20);
+    void Update() override {
+        auto* h = dynamic_cast<HeadlessPlatform*>(&Engine::Current().platform());
+        if (!h) return;
+        int f = frame_++;
+        if (f == 1) h->PointerDown(1, {520, 900});
+        if (f >= 2 && f <= 12) h->PointerMove(1, {520.0f - 2 * (f - 1), 900.0f - 2.5f * (f - 1)});
+        if (f == 13) h->PointerUp(1);
+        if (f == 24) {
+            h->PointerDown(2, {300, 640});
+            h->PointerDown(3, {420, 640});
         }
+        if (f > 24 && f <= 40) {
+            h->PointerMove(2, {300.0f - 6 * (f - 24), 640});
+            h->PointerMove(3, {420.0f + 6 * (f - 24), 640});
+        }
+        if (f == 41) {
+            h->PointerUp(2);
+            h->PointerUp(3);
+        }
+        if (f == 43) h->PointerDown(4, {250, 420});
+        if (f == 44) h->PointerUp(4);
     }
+
+  private:
+    int frame_ = 0;
 };
 
 class DraggableBox : public Component, public IPressHandler {
@@ -67,6 +92,17 @@ void BuildDemoScene(Scene& scene) {
         }
     auto ground = scene.CreateObject("Map");
     ground->AddComponent<SpriteRenderer>()->sprite = MakeSprite(r.CreateTexture(W, H, px), 512 / 20.0f);
+    ground->AddComponent<BoxCollider2D>()->FitToSprite();
+
+    // The interface: the touch input over the whole screen and the wrong-tap burst.
+    auto tapLogic = std::make_shared<game::WrongTapLogic>();
+    scene.OnUnloaded.Add([tapLogic] {});  // lives as long as the scene
+    auto* canvas = UiFactory::CreateCanvas("Overlay");
+    auto* input = game::InputHandler::CreateOverlay(canvas->rectTransform());
+    game::WrongTapEffect::Create(canvas->rectTransform())
+        ->Construct(*tapLogic, Optional<game::InputHandler>(input));
+    ground->AddComponent<game::InteractiveObject>()->Construct(Optional<game::InputHandler>(input));
+    ground->AddComponent<game::WrongObject>()->Construct(*tapLogic, Optional<game::InputHandler>(input));
 
     std::vector<std::uint32_t> dot(32 * 32);
     for (int y = 0; y < 32; ++y)
@@ -93,9 +129,27 @@ void BuildDemoScene(Scene& scene) {
     box->AddComponent<BoxCollider2D>()->FitToSprite();
     box->AddComponent<DraggableBox>();
 
+    // The map's movement rectangle is the picture itself (20 x 30 units).
+    auto* leftUpper = scene.CreateObject("Left Upper");
+    leftUpper->transform().SetPosition({-10, 15, 0});
+    auto* rightLower = scene.CreateObject("Right Lower");
+    rightLower->transform().SetPosition({10, -15, 0});
+    auto* area = ground->AddComponent<game::MovementArea>();
+    area->_leftUpper.Reset(leftUpper);
+    area->_rightLower.Reset(rightLower);
+
     auto cam = scene.CreateObject("Main Camera");
-    cam->AddComponent<Camera>()->orthographicSize = 6.4f;
-    cam->AddComponent<DemoCameraControl>();
+    cam->transform().SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<Camera>();
+    cam->AddComponent<game::CameraOffsetSettings>();
+    auto* zoom = cam->AddComponent<game::CameraZoomHandler>();
+    zoom->_zoomMax = 10;
+    auto* drag = cam->AddComponent<game::CameraDragHandler>();
+    zoom->Construct(Optional<game::InputHandler>(input), Optional<Camera>(camera), {},
+                    Optional<game::MovementArea>(area), Optional<game::CameraDragHandler>(drag));
+    drag->Construct(Optional<Camera>(camera), Optional<game::InputHandler>(input),
+                    Optional<game::CameraZoomHandler>(zoom), {}, Optional<game::MovementArea>(area));
+    cam->AddComponent<DemoShowcase>();
 }
 
 }  // namespace app
