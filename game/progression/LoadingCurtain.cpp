@@ -7,6 +7,8 @@ namespace game {
 
 void LoadingCurtain::OnCloned(const engine::CloneMap& map) {
     _tween.Remap(map);
+    // The copy must block touches with its own group, not the template's.
+    _group.Remap(map);
 }
 
 float LoadingCurtain::Duration() const {
