@@ -118,14 +118,17 @@ struct EngineLoop {
     std::unique_ptr<engine::HeadlessPlatform> platform;
     std::unique_ptr<engine::Engine> engine;
 
-    explicit EngineLoop(const std::vector<SpriteSpec>& layout) {
-        renderer = engine::CreateOffscreenRenderer({W, H});
-        platform = std::make_unique<engine::HeadlessPlatform>(engine::Vec2{W, H}, renderer.get());
+    // Draws into an offscreen software renderer, or into `other` when given.
+    explicit EngineLoop(const std::vector<SpriteSpec>& layout, engine::IRenderer* other = nullptr) {
+        if (!other) renderer = engine::CreateOffscreenRenderer({W, H});
+        platform =
+            std::make_unique<engine::HeadlessPlatform>(engine::Vec2{W, H}, other ? other : renderer.get());
+        engine::IRenderer* target = other ? other : renderer.get();
         engine = std::make_unique<engine::Engine>(*platform);
         std::vector<engine::SpritePtr> sprites;
         for (int t = 0; t < TEXTURES; ++t) {
             auto s = std::make_shared<engine::Sprite>();
-            s->texture = renderer->CreateTexture(TEX, TEX, Pixels(t));
+            s->texture = target->CreateTexture(TEX, TEX, Pixels(t));
             s->rect = {0, 0, TEX, TEX};
             s->pixelsPerUnit = PPU;
             sprites.push_back(s);
@@ -186,6 +189,19 @@ int main() {
     std::printf("FIGURE render_300_sprites_engine_draw_calls %d calls\n", drawCalls);
     std::printf("RATIO render_300_sprites %.3f\n", engineMs / plainMs);
     viaEngine.engine.reset();
+
+    // ---- the engine's own share: the same scene drawn into a renderer that rasterizes nothing
+    {
+        engine::NullRenderer null;
+        EngineLoop counted(layout, &null);
+        std::vector<double> t;
+        for (int r = 0; r < 9; ++r) {
+            auto a = Clock::now();
+            for (int i = 0; i < 100; ++i) counted.Frame();
+            t.push_back(Seconds(Clock::now() - a) / 100);
+        }
+        std::printf("FIGURE render_300_sprites_engine_cpu_us %.1f us\n", Median(t) * 1e6);
+    }
 
     // ---- 10,000 idle components: the frame cost of a scene that does nothing
     {
