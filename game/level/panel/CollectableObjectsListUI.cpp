@@ -157,12 +157,15 @@ engine::Task<> CollectableObjectsListUI::ScrollRoutine(engine::Ref<CollectableOb
 
     if (_isReorder) {
         // A slot moved to the end meanwhile: take the row back to its start.
-        while (_scroll && scroll->horizontalNormalizedPosition() > 0) {
-            float step = engine::Time::deltaTime() * _scrollSpeed;
-            scroll->SetHorizontalNormalizedPosition(
-                std::max(0.0f, scroll->horizontalNormalizedPosition() - step));
+        // Counted down here: the position read back from the content is not exactly zero.
+        float position = scroll->horizontalNormalizedPosition();
+        while (position > 0) {
+            position = std::max(0.0f, position - engine::Time::deltaTime() * _scrollSpeed);
+            scroll->SetHorizontalNormalizedPosition(position);
             _isReorder = false;
             co_await engine::Wait::NextFrame(token);
+            if (!_scroll) co_return;
+            position = std::min(position, scroll->horizontalNormalizedPosition());
         }
         _isReorder = false;
     }

@@ -42,7 +42,7 @@ class CollectableObjectsListUI : public engine::Component,
 
     // The slots in creation (kind) order.
     const std::vector<CollectableObjectUI*>& Items() const { return _items; }
-    bool IsScrolling() const { return !_scrollRoutine.IsCompleted(); }
+    bool IsScrolling() const { return _scrollRoutine.IsValid() && !_scrollRoutine.IsCompleted(); }
     engine::ScrollRect* Scroll() const { return _scroll.Get(); }
 
     float _scrollSpeed = 1;

@@ -115,7 +115,7 @@ TEST_F(PanelTest, SecondQuickPickReplacesTheRunningScroll) {
     Step(6);
     float scrolled = ScrollPosition();
     ASSERT_GT(scrolled, 0.0f);
-    Object("k10")->OnTouched();  // k1 is in view: nothing to scroll, only the 1 s window to wait
+    Object("k20")->OnTouched();  // k2 is in view: nothing to scroll, only the 1 s window to wait
     Step(30);
     EXPECT_FLOAT_EQ(ScrollPosition(), scrolled);
     EXPECT_TRUE(hud.panel->IsScrolling());
