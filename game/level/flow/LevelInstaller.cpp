@@ -1,10 +1,11 @@
 #include "game/level/flow/LevelInstaller.h"
 
 #include "engine/di/DiContainer.h"
-#include "game/level/flow/ILevelCompletionHandler.h"
 #include "game/level/activation/GameMapCollectables.h"
 #include "game/level/activation/ItemActivation.h"
+#include "game/level/flow/ILevelCompletionHandler.h"
 #include "game/level/items/CollectableObjectsList.h"
+#include "game/level/panel/CollectableMoveHandler.h"
 #include "game/level/wrongtap/WrongTapLogic.h"
 
 namespace game {
@@ -17,8 +18,7 @@ void LevelInstaller::InstallBindings(engine::DiContainer& container) {
         return std::make_shared<CollectableObjectsList>(c.Resolve<ILevelCompletionHandler>());
     });
 
-    // HOOK(item panel): container.BindInterfacesAndSelfTo<CollectableMoveHandler, ICollectTargetProvider>()
-    //                       .AsSingle();
+    container.BindInterfacesAndSelfTo<CollectableMoveHandler, ICollectTargetProvider>().AsSingle();
     container.Bind<GameMapCollectables>().AsSingle();
     container.BindInterfacesAndSelfTo<ItemActivation, engine::IDisposable>().AsSingle();
     // HOOK(settings): container.Bind<GameSettings::Settings>().AsSingle().NonLazy();
