@@ -141,6 +141,8 @@ engine::Task<> CollectableObject::Flight(TargetFunction target, engine::Cancella
     while (gameObject().activeInHierarchy()) {
         float now = engine::Time::time();
         if (now > startTime + flightTime) {
+            // Frame times rarely land on the end exactly: finish on the target, not a frame short.
+            t.SetPosition(target(t.position()));
             gameObject().SetActive(false);
             co_return;
         }
