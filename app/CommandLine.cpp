@@ -74,7 +74,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--content") {
             if (!value(o.contentDir) || o.contentDir.empty()) return fail("--content needs a directory");
         } else if (a == "--level") {
-            if (!value(o.level) || o.level.empty()) return fail("--level needs a level file, for example levels/t0_l0.json");
+            if (!value(o.level) || o.level.empty())
+                return fail("--level needs a level file, for example levels/t0_l0.json");
         } else if (a == "--events") {
             if (!value(o.events) || o.events.empty()) return fail("--events needs a file name or -");
         } else if (a == "--seed") {

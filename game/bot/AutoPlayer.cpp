@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/flow/ILevelCompletionHandler.h"
 #include "game/level/items/CollectableObject.h"
@@ -85,6 +86,7 @@ void AutoPlayer::StartPinch(Vec2 centre, float fromSpread, float toSpread, int f
 // Queues this frame's pointer events; the engine reads them at the start of the next frame.
 void AutoPlayer::StepGesture() {
     int f = gestureFrame_++;
+
     switch (gesture_) {
         case Gesture::Tap:
             if (f == 0) {
@@ -99,8 +101,10 @@ void AutoPlayer::StepGesture() {
             if (f == 0) {
                 platform_.PointerDown(FINGER_A, from_);
             } else if (f <= gestureFrames_) {
-                platform_.PointerMove(FINGER_A,
-                                      Vec2::Lerp(from_, to_, static_cast<float>(f) / gestureFrames_));
+                // Slow to a stop at the end: the glide after release starts from the last frame's speed.
+                float t = static_cast<float>(f) / gestureFrames_;
+                float eased = 1 - (1 - t) * (1 - t) * (1 - t);
+                platform_.PointerMove(FINGER_A, Vec2::Lerp(from_, to_, eased));
             } else if (f <= gestureFrames_ + 3) {
                 // Rest the finger so the release carries no speed into the glide.
             } else {
@@ -157,8 +161,20 @@ void AutoPlayer::Update() {
         return;
     }
     if (++idleFrames_ > STUCK_FRAMES) {
+        std::string detail;
+        if (auto* list = Service<CollectableObjectsList>()) {
+            detail = " (" + std::to_string(list->CollectedCount()) + "/" +
+                     std::to_string(list->TotalCount()) + " collected, " +
+                     std::to_string(list->CurrentActive.size()) + " on the field";
+            for (auto& ref : list->CurrentActive)
+                if (auto* o = ref.Get())
+                    detail += std::string(" ") + o->Id() +
+                              (o->gameObject().activeInHierarchy() ? "" : "[hidden]") +
+                              (o->IsPicked() ? "[picked]" : "");
+            detail += ")";
+        }
         Log::Error("Autoplay is stuck in scene '" + scene_ + "' after " + std::to_string(completed_) +
-                   " completed levels");
+                   " completed levels" + detail);
         engine.Quit(1);
         return;
     }
@@ -219,22 +235,26 @@ void AutoPlayer::PlayLevel() {
     Rect area = PlayArea();
     Vec3 camPos = cam->transform().position();
 
-    // The nearest object on the field whose centre is its own collider's topmost point.
-    CollectableObject* target = nullptr;
+    // Keep going for the object chosen before (switching would chase two objects for ever); else the
+    // nearest one on the field whose centre is its own collider's topmost point.
+    auto usable = [](CollectableObject* o) {
+        if (!o || o->IsPicked() || !o->gameObject().activeInHierarchy()) return false;
+        auto hit = Physics2D::Raycast(o->transform().position().xy());
+        return hit && hit.collider->gameObject().GetComponentInParent<CollectableObject>() == o;
+    };
+    CollectableObject* target = usable(chosen_.Get()) ? chosen_.Get() : nullptr;
     float best = std::numeric_limits<float>::max();
     for (auto& ref : list->CurrentActive) {
+        if (target) break;
         auto* o = ref.Get();
-        if (!o || o->IsPicked() || !o->gameObject().activeInHierarchy()) continue;
-        Vec3 p = o->transform().position();
-        auto hit = Physics2D::Raycast(p.xy());
-        if (!hit || !hit.collider->gameObject().GetComponentInParent<CollectableObject>()) continue;
-        if (hit.collider->gameObject().GetComponentInParent<CollectableObject>() != o) continue;
-        float d = (p - camPos).xy().SqrMagnitude();
+        if (!usable(o)) continue;
+        float d = (o->transform().position() - camPos).xy().SqrMagnitude();
         if (d < best) {
             best = d;
             target = o;
         }
     }
+    chosen_ = target;
     if (!target) return;
     Vec3 world = target->transform().position();
     Vec2 p = cam->WorldToScreenPoint(world).xy();
@@ -243,11 +263,22 @@ void AutoPlayer::PlayLevel() {
         Rect b = sr->WorldBounds();
         sizePx = std::min(b.w, b.h) * cam->PixelsPerUnit();
     }
-    if (!area.Contains(p)) {
-        Vec2 delta = centre - p;
+    // Tappable where a finger could: on screen and not under the interface. Otherwise bring it closer
+    // to the middle (near the map's edges the camera may not get it into the comfortable area).
+    Rect onScreen = Rect::MinMax(24, 24, screen.x - 24, screen.y - 24);
+    auto* events = EventSystem::CurrentOrNull();
+    bool tappable = onScreen.Contains(p) && !(events && events->IsPointerOverUI(p));
+    if (!area.Contains(p) && !(tappable && draggedFor_.Get() == target)) {
+        draggedFor_ = target;
+        // The picture follows the finger with the camera's pan gain; the drag slows to a stop so the
+        // glide after release stays short, and the next look corrects what is left.
+        if (gain_ <= 0) gain_ = 0.005f * screen.y;  // the camera's pan rule: 0.01 x half the view height
+        // Aim short: the glide adds about half again, and undershooting converges where overshooting
+        // would swing from edge to edge.
+        Vec2 delta = (centre - p) * 0.8f / gain_;
         Vec2 limit = screen * 0.35f;
         delta = {std::clamp(delta.x, -limit.x, limit.x), std::clamp(delta.y, -limit.y, limit.y)};
-        StartDrag(centre - delta * 0.5f, centre + delta * 0.5f, 12);
+        StartDrag(centre - delta * 0.5f, centre + delta * 0.5f, 20);
         return;
     }
     if (sizePx < 56) {

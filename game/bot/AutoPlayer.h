@@ -25,7 +25,7 @@ class AutoPlayer : public engine::Component {
     int LevelsCompleted() const { return completed_; }
 
     // Frames without progress before the bot gives up.
-    static constexpr int STUCK_FRAMES = 60 * 90;
+    static constexpr int STUCK_FRAMES = 60 * 60;
 
   protected:
     void Update() override;
@@ -61,6 +61,9 @@ class AutoPlayer : public engine::Component {
     std::string scene_;
     bool levelFinishedSeen_ = false;
     engine::Ref<CollectableObject> lastTarget_;
+    engine::Ref<CollectableObject> chosen_;
+    float gain_ = 0;  // screen pixels the picture moves per pixel of finger; 0 until known
+    engine::Ref<CollectableObject> draggedFor_;
     int tapsOnTarget_ = 0;
 };
 

@@ -31,7 +31,7 @@ engine::Task<> LoadSceneAsync(std::string sceneName, std::function<void()> onLoa
     }
     co_await engine::Wait::Seconds(duration, false, token);
     auto op = engine.LoadSceneAsync(sceneName);
-    co_await engine::Wait::Until([op] { return op->isDone; }, token);
+    while (!op->isDone) co_await engine::Wait::NextFrame(token);
     if (onLoad) onLoad();
     if (auto* c = curtain.Get()) c->SetActive(false);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/Engine.h"
@@ -8,6 +9,8 @@
 
 namespace game {
 
+class WindowData;
+
 inline constexpr const char* LAUNCH_SCENE = "Launch";
 inline constexpr const char* MENU_SCENE = "Menu";
 
@@ -16,7 +19,12 @@ struct GameTemplates {
     engine::Ref<engine::SceneObject> holder;
     engine::Ref<engine::SceneObject> curtain;
     engine::Ref<engine::SceneObject> themeButton;
+    engine::Ref<engine::SceneObject> winWindow;
 };
+
+// The level's win window (its template lives with the other templates).
+std::shared_ptr<const WindowData> WinWindowData();
+engine::SceneObject* BuildWinWindowTemplate(engine::SceneObject* holder);
 
 LevelsContainer MakeLevelsContainer(const GameContent& content);
 GameTemplates BuildTemplates();

@@ -129,6 +129,7 @@ GameTemplates BuildTemplates() {
     t.holder = holder;
     t.curtain = BuildCurtain(holder);
     t.themeButton = BuildThemeButton(holder);
+    t.winWindow = BuildWinWindowTemplate(holder);
     return t;
 }
 

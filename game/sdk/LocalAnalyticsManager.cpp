@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
+#include "game/events/GameEvents.h"
+
 namespace game {
 
 namespace {
@@ -45,6 +47,7 @@ void LocalAnalyticsManager::CustomEvent(const std::string& eventName, float even
     line["value"] = eventValue;
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     engine::Log::Info(std::string(TAG) + "analytics " + text);
+    GameEvents::Emit("analytics", {{"name", eventName}, {"value", eventValue}});
     std::error_code ec;
     std::filesystem::create_directories(engine::Paths::DataDir(), ec);
     std::ofstream out(FilePath(), std::ios::app);

@@ -9,6 +9,8 @@
 #include "game/ui/windows/Window.h"
 #include "game/ui/windows/WindowData.h"
 
+#include "game/events/GameEvents.h"
+
 namespace game {
 
 WindowsControllerLogic::WindowsControllerLogic(engine::DiContainer& instantiator)
@@ -75,6 +77,7 @@ Window* WindowsControllerLogic::OpenWindow(const WindowData* data) {
     if (!IsInOpenedWindows(window)) _openedWindows.emplace_back(window);
     engine::Ref<Window> alive(window);
     if (!window->Open()) return nullptr;
+    GameEvents::Emit("window_opened", {{"window", data->name()}});
 
     auto it = _awaitersDictionary.find(data);
     if (it != _awaitersDictionary.end()) {

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "game/content/LevelDefinition.h"
+
+namespace engine {
+class HeadlessPlatform;
+}
+
+namespace game {
+
+class AutoPlayer;
+
+// The game's composition root: loads the save, binds the app-wide services, registers the scenes,
+// and opens the first one.
+class GameApp {
+  public:
+    struct Options {
+        std::uint64_t seed = 0;
+        bool seedGiven = false;
+        std::string startLevel;                   // a level file to open instead of the launch scene
+        int autoplay = -1;                        // levels for the bot to complete (-1: no bot)
+        engine::HeadlessPlatform* bot = nullptr;  // the bot's touch source (headless only)
+    };
+
+    GameApp(engine::Engine& engine, GameContent content, Options options);
+    ~GameApp();
+    // Opens the first scene; false (with an error logged) when it cannot.
+    bool Start();
+
+  private:
+    engine::Engine& engine_;
+    GameContent content_;
+    Options options_;
+};
+
+}  // namespace game
