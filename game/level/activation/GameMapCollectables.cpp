@@ -10,8 +10,10 @@ namespace game {
 void GameMapCollectables::CollectActiveObjects(engine::Scene* scene) {
     PickableObjects.clear();
     if (!scene) scene = &engine::Engine::Current().ActiveScene();
+    bool anyGrid = false;
     for (auto* root : scene->RootObjects()) {
         for (auto* creator : root->GetComponentsInChildren<SegmentsCreator>()) {
+            anyGrid = true;
             creator->PlaceSegmentPositions();
             for (auto& cell : creator->SegmentedObjects)
                 if (cell) cell->DropDestroyed();
@@ -31,6 +33,11 @@ void GameMapCollectables::CollectActiveObjects(engine::Scene* scene) {
             }
         }
     }
+    if (anyGrid) return;
+    // A map without a grid (scenes built for tests and benchmarks): every active object that asks to be
+    // registered is, and, with no cells, activation leaves them all as the scene has them.
+    for (auto* root : scene->RootObjects())
+        for (auto* obj : root->GetComponentsInChildren<CollectableObject>())
+            if (obj->AddToObjectsList()) PickableObjects.push_back(obj);
 }
-
 }  // namespace game

@@ -223,3 +223,26 @@ TEST_F(ItemActivationTest, GatheringSkipsSwitchedOffCellsAndExcludedObjectsAndPl
 }
 
 }  // namespace
+
+namespace {
+using namespace engine;
+
+TEST_F(ActivationRig, MapWithoutAGridRegistersItsActiveObjectsAndLeavesThemAsTheyAre) {
+    SceneObject::Destroy(root);
+    Step();
+    auto* loose = SceneObject::Create("Loose");
+    root = loose;
+    auto* a = MakeObject({0, 0}, "a");
+    auto* b = MakeObject({1, 0}, "b");
+    auto* c = MakeObject({2, 0}, "c");
+    c->_addToObjectsList = false;
+    b->gameObject().SetActive(false);
+    StartLevel(1, 1);
+    ASSERT_EQ(map.PickableObjects.size(), 1u);
+    EXPECT_EQ(map.PickableObjects[0], a);
+    EXPECT_TRUE(map.ActiveSegments.empty());
+    EXPECT_TRUE(a->gameObject().activeSelf());  // not hidden: no cell owns it
+    EXPECT_EQ(registry->TotalCount(), 1);
+}
+
+}  // namespace
