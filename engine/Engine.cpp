@@ -325,11 +325,11 @@ void Engine::DrawSprites(IRenderer& r, const Camera& cam) {
         const Affine2D m = tr.LocalToWorld();
         const Vec2 size = s.WorldSize();
         // Cull by the world bounds of the quad.
-        float x0 = -s.pivot.x * size.x, y0 = -s.pivot.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
-        Vec2 c0 = m.Apply({x0, y0, 0}).xy(), c1 = m.Apply({x1, y0, 0}).xy();
-        Vec2 c2 = m.Apply({x1, y1, 0}).xy(), c3 = m.Apply({x0, y1, 0}).xy();
-        Rect bounds = Rect::MinMax(std::min({c0.x, c1.x, c2.x, c3.x}), std::min({c0.y, c1.y, c2.y, c3.y}),
-                                   std::max({c0.x, c1.x, c2.x, c3.x}), std::max({c0.y, c1.y, c2.y, c3.y}));
+        Vec2 c[4];
+        sr.WorldCorners(m, c);
+        Rect bounds = Rect::MinMax(
+            std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+            std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y}));
         if (!bounds.Overlaps(view)) continue;
 
         const Vec3 scale = tr.lossyScale();

@@ -32,11 +32,14 @@ SpriteRenderer::~SpriteRenderer() {
 }
 
 void SpriteRenderer::WorldCorners(Vec2 out[4]) const {
+    WorldCorners(transform().LocalToWorld(), out);
+}
+
+void SpriteRenderer::WorldCorners(const Affine2D& m, Vec2 out[4]) const {
     Vec2 size = LocalSize();
     Vec2 pivot = sprite ? sprite->pivot : Vec2{0.5f, 0.5f};
     float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
     float x1 = x0 + size.x, y1 = y0 + size.y;
-    Affine2D m = transform().LocalToWorld();
     out[0] = m.Apply({x0, y0, 0}).xy();
     out[1] = m.Apply({x1, y0, 0}).xy();
     out[2] = m.Apply({x1, y1, 0}).xy();

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -29,6 +30,8 @@ class SpriteRenderer : public Component {
 
     // World-space corners of the drawn quad (counter-clockwise from lower-left).
     void WorldCorners(Vec2 out[4]) const;
+    // The same, with the transform's local-to-world matrix already at hand (the renderer has it).
+    void WorldCorners(const Affine2D& localToWorld, Vec2 out[4]) const;
     Rect WorldBounds() const;
     // Size of the sprite in world units before the transform's scale.
     Vec2 LocalSize() const { return sprite ? sprite->WorldSize() : Vec2{}; }
