@@ -11,6 +11,7 @@ class SceneLoader;
 // Menu: overall progress "{completed}/{levels of theme 0 x multiplier}".
 class LevelsView : public engine::Component, public engine::Injectable<LevelsView> {
   public:
+    HOG_CLONEABLE(LevelsView)
     void Construct(SceneLoader& loader) { _loader = &loader; }
     int _additionalMultiplier = 6;
 
@@ -24,6 +25,7 @@ class LevelsView : public engine::Component, public engine::Injectable<LevelsVie
 // Level: "{theme name} : Level {number}".
 class LevelNameView : public engine::Component, public engine::Injectable<LevelNameView> {
   public:
+    HOG_CLONEABLE(LevelNameView)
     void Construct(SceneLoader& loader) { _loader = &loader; }
 
   protected:
@@ -36,6 +38,7 @@ class LevelNameView : public engine::Component, public engine::Injectable<LevelN
 // End screen: on to the next level of the theme, or the menu when a theme has just opened.
 class ContinueButton : public engine::Component, public engine::Injectable<ContinueButton> {
   public:
+    HOG_CLONEABLE(ContinueButton)
     void Construct(SceneLoader& loader) { _loader = &loader; }
 
   protected:
@@ -47,6 +50,7 @@ class ContinueButton : public engine::Component, public engine::Injectable<Conti
 
 class LoadMenuButton : public engine::Component, public engine::Injectable<LoadMenuButton> {
   public:
+    HOG_CLONEABLE(LoadMenuButton)
     void Construct(SceneLoader& loader) { _loader = &loader; }
 
   protected:
@@ -59,6 +63,7 @@ class LoadMenuButton : public engine::Component, public engine::Injectable<LoadM
 // The launch scene's decision: a first start goes straight into theme 0's level, later ones to the menu.
 class InitialLaunch : public engine::Component, public engine::Injectable<InitialLaunch> {
   public:
+    HOG_CLONEABLE(InitialLaunch)
     void Construct(SceneLoader& loader) { _loader = &loader; }
 
   protected:

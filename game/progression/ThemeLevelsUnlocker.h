@@ -18,6 +18,11 @@ class ThemeButton;
 // show the lock. A theme opens once the one before has enough completed levels.
 class ThemeLevelsUnlocker : public engine::Component, public engine::Injectable<ThemeLevelsUnlocker> {
   public:
+    HOG_CLONEABLE(ThemeLevelsUnlocker)
+    void OnCloned(const engine::CloneMap& map) override {
+        _parent.Remap(map);
+        _template.Remap(map);
+    }
     void Construct(SceneLoader& loader) { _loader = &loader; }
 
     engine::Ref<engine::SceneObject> _parent;
