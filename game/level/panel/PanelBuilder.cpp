@@ -103,7 +103,8 @@ void BuildProgress(RectTransform& safeArea, LevelHud& hud) {
     RectTransform* bar = UiFactory::CreateRect("Level Progress", &safeArea);
     bar->Place({0.5f, 1}, {760, 64}, {-60, -(TOP_BAR_HEIGHT + 30)}, {0.5f, 1});
     MakeImage("Track", bar, nullptr, Color::Rgb(30, 24, 18, 170))->rectTransform()->Stretch();
-    Image* fill = MakeImage("Fill", bar, Assets::WhiteSprite(), UiArt::Green);
+    // A flat colour: a filled part of a one-pixel picture would sample less than a pixel.
+    Image* fill = MakeImage("Fill", bar, nullptr, UiArt::Green);
     fill->rectTransform()->Stretch(6, 6, 6, 6);
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
