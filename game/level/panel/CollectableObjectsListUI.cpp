@@ -141,8 +141,10 @@ engine::Task<> CollectableObjectsListUI::ScrollRoutine(engine::Ref<CollectableOb
     const float start = engine::Time::time();
     auto elapsed = [start] { return engine::Time::time() - start; };
 
-    while (!view->ContainsScreenPoint(slotPoint) && elapsed() < SCROLL_WINDOW && !_isReorder) {
+    for (;;) {
+        // The slot or the scroll view may be destroyed while we wait.
         if (!slot || !_scroll) co_return;
+        if (view->ContainsScreenPoint(slotPoint) || elapsed() >= SCROLL_WINDOW || _isReorder) break;
         slotPoint = ScreenPoint(*slotRect);
         float half = slotRect->worldRect().w * 0.5f;
         float edge = slotPoint.x < viewPoint.x ? slotPoint.x - half : slotPoint.x + half;
@@ -154,6 +156,7 @@ engine::Task<> CollectableObjectsListUI::ScrollRoutine(engine::Ref<CollectableOb
     }
 
     co_await engine::Wait::Until([&] { return elapsed() >= SCROLL_WINDOW; }, token);
+    if (!_scroll) co_return;
 
     if (_isReorder) {
         // A slot moved to the end meanwhile: take the row back to its start.
