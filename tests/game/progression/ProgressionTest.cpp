@@ -232,9 +232,10 @@ TEST_F(ProgressionTest, LevelChoiceWrapsAndRepairsTheSave) {
         themes.MainMenu = MENU;
         themes.Themes = {Theme("Forest", c.levels)};
         StartApp(themes);
-        // Set in memory only: reading the file clamps a negative index.
         GameSaver::Save().LevelData.resize(1);
         GameSaver::Save().LevelData[0].LevelIndex = c.levelIndex;
+        // A negative index stays in memory only: reading the file would clamp it.
+        if (c.levelIndex >= 0) GameSaver::SaveChanged();
 
         EXPECT_EQ(loader->GetCurrentLevel(0), c.expected);
         EXPECT_EQ(GameSaver::Save().LevelData[0].LevelIndex, c.indexAfter);
@@ -416,16 +417,17 @@ TEST_F(ProgressionTest, CurtainCoversTheLoadAndSurvivesTheSceneChange) {
     loader->LoadLevel(1);
     EXPECT_TRUE(curtain->IsShown());
     EXPECT_TRUE(group->blocksRaycasts);
-    Step(FADE_FRAMES - 1);
-    EXPECT_EQ(engine->ActiveSceneName(), MENU) << "the scene changes only once the fade has run";
-    int frames = FramesUntilActive("H0");
-    ASSERT_GE(frames, 0);
-    EXPECT_LE(frames, 3);
+    // The fade ends on frame 120 and asks for the scene, which the engine builds at the end of the
+    // next frame; the frame after that hides the curtain.
+    Step(FADE_FRAMES);
+    EXPECT_EQ(engine->ActiveSceneName(), MENU);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    Step();
+    EXPECT_EQ(engine->ActiveSceneName(), "H0");
     ASSERT_TRUE(alive) << "the curtain copy went with the old scene";
     EXPECT_EQ(curtain->gameObject().scene(), &engine->PersistentScene());
-    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
     EXPECT_TRUE(curtain->IsShown());
-    Step(2);
+    Step();
     EXPECT_FALSE(curtain->IsShown());
     EXPECT_FALSE(group->blocksRaycasts);
     StepSeconds(FADE);
@@ -435,22 +437,38 @@ TEST_F(ProgressionTest, CurtainCoversTheLoadAndSurvivesTheSceneChange) {
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
-TEST_F(ProgressionTest, ASecondRequestDuringTheFadeReplacesTheFirst) {
-    StartApp(FiveLevels());
-    engine->LoadSceneNow(MENU);
-    loader->LoadLevel(0);
-    StepSeconds(FADE / 2);
-    loader->LoadLevel(1);
-    // The first request would have loaded at 2 s; the second one has its own full fade.
-    Step(FADE_FRAMES - 1);
-    EXPECT_EQ(engine->ActiveSceneName(), MENU);
-    ASSERT_GE(FramesUntilActive("H0"), 0);
-    StepSeconds(2 * FADE);
-    EXPECT_EQ(engine->ActiveSceneName(), "H0");
-    EXPECT_EQ(loads["F0"], 0);
-    EXPECT_EQ(loads["H0"], 1);
-    EXPECT_EQ(loader->CurrentTheme, 1);
-    EXPECT_FALSE(loader->Curtain()->IsShown());
+TEST_F(ProgressionTest, ASecondRequestReplacesTheFirst) {
+    struct Case {
+        const char* name;
+        int secondAtFrame;
+        int firstLoads;  // a load the engine has already started is not stopped
+    };
+    const Case cases[] = {
+        {"during the fade", FADE_FRAMES / 2, 0},
+        {"on the last frame of the fade", FADE_FRAMES - 1, 0},
+        {"while the engine loads", FADE_FRAMES, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        StartApp(FiveLevels());
+        engine->LoadSceneNow(MENU);
+        loader->LoadLevel(0);
+        Step(c.secondAtFrame);
+        loader->LoadLevel(1);
+        EXPECT_EQ(loader->CurrentTheme, 1);
+        // The second request has its own full fade.
+        Step(FADE_FRAMES);
+        EXPECT_NE(engine->ActiveSceneName(), "H0");
+        Step();
+        EXPECT_EQ(engine->ActiveSceneName(), "H0");
+        StepSeconds(2 * FADE);
+        EXPECT_EQ(engine->ActiveSceneName(), "H0");
+        EXPECT_EQ(loads["F0"], c.firstLoads);
+        EXPECT_EQ(loads["H0"], 1);
+        EXPECT_FALSE(loader->Curtain()->IsShown());
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    }
 }
 
 TEST_F(ProgressionTest, RequestForTheActiveSceneLoadsNothing) {
