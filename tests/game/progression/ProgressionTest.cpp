@@ -36,7 +36,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float FADE = 2.0f;
-constexpr int FADE_FRAMES = 120;  // 2 s at the fixture's 1/60 s frame
+constexpr int FADE_FRAMES = 120;  // 2 s at the fixture's 1/60 s frame; a scene requested outside a frame is
+                                  // active after FADE_FRAMES + 1 frames
 const char* const MENU = "Menu";
 const char* const LAUNCH = "Launch";
 
@@ -244,7 +245,7 @@ TEST_F(ProgressionTest, LevelChoiceWrapsAndRepairsTheSave) {
         }
         if (!c.title) continue;
         loader->LoadLevel(0);
-        ASSERT_GE(FramesUntilActive(c.expected), 0);
+        ASSERT_EQ(FramesUntilActive(c.expected), FADE_FRAMES + 1);
         EXPECT_EQ(title->text(), c.title);
         EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     }
@@ -256,13 +257,12 @@ TEST_F(ProgressionTest, ContinueGoesToTheMenuOnlyWhenTheNextThemeHasJustOpened) 
     struct Case {
         int completedBefore;  // levels of theme 0 done before this one
         SceneReference expected;
-        bool theme1Open;  // in the menu, when continue leads there
     };
     const Case cases[] = {
-        {1, "F2", false},
-        {2, MENU, true},   // the third level opens theme 1
-        {3, "F4", false},  // the fourth goes on in the theme
-        {4, "F0", false},  // and the levels start over
+        {1, "F2"},
+        {2, MENU},  // the third level opens theme 1
+        {3, "F4"},  // the fourth goes on in the theme
+        {4, "F0"},  // and the levels start over
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.completedBefore);
@@ -275,20 +275,19 @@ TEST_F(ProgressionTest, ContinueGoesToTheMenuOnlyWhenTheNextThemeHasJustOpened) 
         Step();                       // the buttons take their clicks on their first frame
         GameSaver::CompleteLevel(0);  // what the level's end does
         continueButton->Click();
-        ASSERT_GE(FramesUntilActive(c.expected), 0);
+        ASSERT_EQ(FramesUntilActive(c.expected), FADE_FRAMES + 1);
         if (c.expected == MENU) {
             Step();
             ASSERT_EQ(unlocker->Views().size(), 2u);
-            EXPECT_EQ(unlocker->Views()[1]->IsOpen(), c.theme1Open);
+            EXPECT_TRUE(unlocker->Views()[1]->IsOpen()) << "the menu shows the theme just opened";
         }
         EXPECT_EQ(TotalLoads(), 2);
     }
 }
 
-TEST(CheckNextLevelTest, MenuExactlyWhenTheCountMatches) {
+TEST_F(ProgressionTest, NextLevelCheckAsksForTheMenuExactlyWhenTheCountMatches) {
     LevelsContainer themes = FiveLevels();
     CheckNextLevel check(&themes);
-    GameSaver::ResetForTests();
     const std::pair<int, SceneReference> cases[] = {{2, "next"}, {3, MENU}, {4, "next"}, {6, "next"}};
     for (auto& [levelIndex, expected] : cases) {
         GameSaver::Save().LevelData.assign(2, LevelSaveData{});
@@ -297,7 +296,6 @@ TEST(CheckNextLevelTest, MenuExactlyWhenTheCountMatches) {
         // The count of another theme does not matter.
         EXPECT_EQ(check.GetNextLevel(1, "next"), "next") << levelIndex;
     }
-    GameSaver::ResetForTests();
 }
 
 // ---- the menu: open and locked themes, overall progress
@@ -348,28 +346,32 @@ TEST_F(ProgressionTest, MenuOpensThemesByThePreviousThemesProgress) {
 
 TEST_F(ProgressionTest, ThemeButtonStartsItsThemeAndALockedOneDoesNothing) {
     LevelsContainer themes = FiveLevels();
+    themes.Themes.push_back(Theme("Desert", Levels("D", 3)));
     StartApp(themes);
-    GameSaver::Save().LevelData.resize(2);
-    GameSaver::Save().LevelData[0].LevelIndex = 1;
+    GameSaver::Save().LevelData.resize(3);
+    GameSaver::Save().LevelData[0].LevelIndex = 3;
+    GameSaver::Save().LevelData[1].LevelIndex = 2;
     engine->LoadSceneNow(MENU);
     Step();
-    ThemeButton* open = unlocker->Views()[0].Get();
-    ThemeButton* locked = unlocker->Views()[1].Get();
+    ThemeButton* open = unlocker->Views()[1].Get();
+    ThemeButton* locked = unlocker->Views()[2].Get();
+    ASSERT_TRUE(open->IsOpen());
     ASSERT_FALSE(locked->IsOpen());
 
     locked->Button()->Click();
     locked->Button()->interactable = true;  // even an enabled locked button has no listener
     locked->Button()->Click();
-    loader->CurrentTheme = 0;
     EXPECT_FALSE(loader->Curtain()->IsShown());
     StepSeconds(2 * FADE);
     EXPECT_EQ(engine->ActiveSceneName(), MENU);
+    EXPECT_EQ(loader->CurrentTheme, 0);
     EXPECT_EQ(TotalLoads(), 1);
 
     open->Button()->Click();
     EXPECT_TRUE(loader->Curtain()->IsShown());
-    EXPECT_EQ(loader->CurrentTheme, 0);
-    EXPECT_GE(FramesUntilActive("F1"), FADE_FRAMES);
+    EXPECT_EQ(loader->CurrentTheme, 1);
+    EXPECT_EQ(FramesUntilActive("H2"), FADE_FRAMES + 1);
+    EXPECT_EQ(title->text(), "Harbour : Level 3");
     EXPECT_EQ(TotalLoads(), 2);
 }
 
@@ -511,7 +513,7 @@ TEST_F(ProgressionTest, ContinueReplaysTheOnlyLevelOfATheme) {
     themes.Themes = {Theme("Solo", {"S0"})};
     StartApp(themes);
     engine->LoadSceneNow(LAUNCH);  // first start: straight into the level
-    ASSERT_GE(FramesUntilActive("S0"), FADE_FRAMES);
+    ASSERT_EQ(FramesUntilActive("S0"), FADE_FRAMES + 1);
     for (int round = 1; round <= 2; ++round) {
         Step();
         GameSaver::CompleteLevel(0);
@@ -525,7 +527,7 @@ TEST_F(ProgressionTest, ContinueReplaysTheOnlyLevelOfATheme) {
     Step();
     GameSaver::CompleteLevel(0);
     continueButton->Click();
-    EXPECT_GE(FramesUntilActive(MENU), FADE_FRAMES);
+    EXPECT_EQ(FramesUntilActive(MENU), FADE_FRAMES + 1);
 }
 
 TEST_F(ProgressionTest, DisposeCancelsTheLoadInProgress) {
@@ -552,7 +554,7 @@ TEST_F(ProgressionTest, FirstStartGoesToTheLevelAndLaterStartsToTheMenu) {
         GameSaver::ResetForTests();  // a new start reads the save again
         loader->CurrentTheme = 1;
         engine->LoadSceneNow(LAUNCH);
-        EXPECT_GE(FramesUntilActive(scene), FADE_FRAMES);
+        EXPECT_EQ(FramesUntilActive(scene), FADE_FRAMES + 1);
         EXPECT_FALSE(SavedOnDisc().IsFirstLaunch);
         EXPECT_EQ(loader->CurrentTheme, scene == MENU ? 1 : 0);
         StepSeconds(FADE);
@@ -566,7 +568,7 @@ TEST_F(ProgressionTest, MenuButtonReturnsToTheMenu) {
     engine->LoadSceneNow("H2");
     Step();
     menuButton->Click();
-    EXPECT_GE(FramesUntilActive(MENU), FADE_FRAMES);
+    EXPECT_EQ(FramesUntilActive(MENU), FADE_FRAMES + 1);
 }
 
 }  // namespace
