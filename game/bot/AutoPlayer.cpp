@@ -137,11 +137,14 @@ void AutoPlayer::StepGesture() {
 }
 
 bool AutoPlayer::CameraSettled(Camera& cam) {
+    // A slow glide is fine: the press lands a frame later, so a pixel or two of drift per frame keeps
+    // the tap on an object, and waiting for the glide to die out would take many seconds.
     Vec3 p = cam.transform().position();
-    bool same = (p - lastCam_).SqrMagnitude() < 1e-8f && std::fabs(cam.orthographicSize - lastSize_) < 1e-5f;
+    float movedPx = (p - lastCam_).xy().Magnitude() * cam.PixelsPerUnit();
+    bool still = movedPx < 1.5f && std::fabs(cam.orthographicSize - lastSize_) < 1e-4f;
     lastCam_ = p;
     lastSize_ = cam.orthographicSize;
-    settledFrames_ = same ? settledFrames_ + 1 : 0;
+    settledFrames_ = still ? settledFrames_ + 1 : 0;
     return settledFrames_ >= 3;
 }
 
@@ -199,17 +202,29 @@ void AutoPlayer::PlayMenu() {
     cooldown_ = 30;
 }
 
-bool AutoPlayer::TapWinWindow() {
+ContinueButton* AutoPlayer::WinWindowButton() {
     for (auto* c : FindAll<ContinueButton>()) {
-        if (!c->isActiveAndEnabled()) continue;
         auto* button = c->gameObject().GetComponent<Button>();
-        auto* rt = c->gameObject().GetComponent<RectTransform>();
-        if (!button || !rt || !button->IsInteractable()) continue;
-        StartTap(ScreenCentreOf(*rt));
-        cooldown_ = 30;
-        return true;
+        if (c->isActiveAndEnabled() && c->gameObject().GetComponent<RectTransform>() && button &&
+            button->IsInteractable())
+            return c;
     }
-    return false;
+    return nullptr;
+}
+
+bool AutoPlayer::WinWindowReady() {
+    // Give the window's opening animation time to finish.
+    windowFrames_ = WinWindowButton() ? windowFrames_ + 1 : 0;
+    return windowFrames_ > 40;
+}
+
+bool AutoPlayer::TapWinWindow() {
+    if (!WinWindowReady()) return false;
+    auto* c = WinWindowButton();
+    StartTap(ScreenCentreOf(*c->gameObject().GetComponent<RectTransform>()));
+    cooldown_ = 30;
+    windowFrames_ = 0;
+    return true;
 }
 
 void AutoPlayer::PlayLevel() {
@@ -220,10 +235,11 @@ void AutoPlayer::PlayLevel() {
             levelFinishedSeen_ = true;
             idleFrames_ = 0;
             ++completed_;
-            if (completed_ >= target_) {
-                Engine::Current().Quit(0);
-                return;
-            }
+        }
+        // The last level ends once its win window is up (so a picture of the run shows it).
+        if (completed_ >= target_) {
+            if (WinWindowReady()) Engine::Current().Quit(0);
+            return;
         }
         TapWinWindow();
         return;

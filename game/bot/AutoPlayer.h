@@ -35,6 +35,8 @@ class AutoPlayer : public engine::Component {
     void PlayLevel();
     void PlayMenu();
     bool TapWinWindow();
+    bool WinWindowReady();
+    class ContinueButton* WinWindowButton();
     void StartTap(engine::Vec2 screen);
     void StartDrag(engine::Vec2 from, engine::Vec2 to, int frames);
     void StartPinch(engine::Vec2 centre, float fromSpread, float toSpread, int frames);
@@ -65,6 +67,7 @@ class AutoPlayer : public engine::Component {
     float gain_ = 0;  // screen pixels the picture moves per pixel of finger; 0 until known
     engine::Ref<CollectableObject> draggedFor_;
     int tapsOnTarget_ = 0;
+    int windowFrames_ = 0;
 };
 
 }  // namespace game

@@ -31,8 +31,8 @@ class CollectableObject : public engine::Component, public engine::Injectable<Co
     CollectableObject(const CollectableObject& other);
 
     static constexpr float SCALE_TIME = 0.5f;
-    // Sorting order while it animates, above the scene.
-    static constexpr int PICKED_SORTING_ORDER = 100;
+    // Sorting order while it animates: above every map picture and clutter (content stays below it).
+    static constexpr int PICKED_SORTING_ORDER = 30000;
 
     using TargetFunction = ICollectTargetProvider::TargetFunction;
 
