@@ -23,6 +23,7 @@ std::string Usage() {
            "  --events FILE|-       write one JSON event per line to FILE or stdout\n"
            "  --autoplay N          a bot plays until N levels are completed, then exits 0\n"
            "  --level FILE          start in this level file (relative to the content directory)\n"
+           "  --demo NAME           a showcase screen instead of the game: camera, ui or window\n"
            "  --validate-content    check every content file, print one line per problem\n"
            "  --seed S              seed of the random source (repeatable runs)\n"
            "  --help                this text\n"
@@ -76,6 +77,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--level") {
             if (!value(o.level) || o.level.empty())
                 return fail("--level needs a level file, for example levels/t0_l0.json");
+        } else if (a == "--demo") {
+            if (!value(o.demo) || (o.demo != "camera" && o.demo != "ui" && o.demo != "window"))
+                return fail("--demo needs one of: camera, ui, window");
         } else if (a == "--events") {
             if (!value(o.events) || o.events.empty()) return fail("--events needs a file name or -");
         } else if (a == "--seed") {

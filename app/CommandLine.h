@@ -16,7 +16,9 @@ struct Options {
     std::string contentDir;
     std::string events;  // file, or "-" for stdout
     std::optional<int> autoplay;
-    std::string level;  // start straight in this level file (relative to the content directory)
+    std::string level;
+    std::string demo;  // a showcase screen instead of the game: camera, ui or window  // start straight in
+                       // this level file (relative to the content directory)
     bool validateContent = false;
     std::uint64_t seed = 0;
     bool seedGiven = false;

@@ -3,15 +3,18 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/demo/DemoScene.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/ui/demo/UiShowcase.h"
 #include "game/content/ContentLoader.h"
 #include "game/events/GameEvents.h"
 #include "game/scenes/GameApp.h"
 #include "game/support/Random.h"
+#include "game/ui/windows/demo/WindowDemo.h"
 
 namespace {
 constexpr int EXIT_OK = 0, EXIT_RUNTIME = 1, EXIT_ARGS = 2, EXIT_CONTENT = 3;
@@ -77,7 +80,16 @@ int main(int argc, char** argv) {
         gameOptions.autoplay = o.autoplay.value_or(-1);
         gameOptions.bot = headless;
         game::GameApp game(engine, std::move(*content), gameOptions);
-        if (!game.Start()) {
+        bool started = true;
+        if (!o.demo.empty()) {
+            if (o.demo == "camera") engine.RegisterScene("demo", app::BuildDemoScene);
+            if (o.demo == "ui") engine.RegisterScene("demo", engine::BuildUiShowcase);
+            if (o.demo == "window") engine.RegisterScene("demo", game::BuildWindowDemo);
+            engine.LoadSceneNow("demo");
+        } else {
+            started = game.Start();
+        }
+        if (!started) {
             exitCode = EXIT_RUNTIME;
         } else {
             // Headless without a bot or a frame count runs a short while (a smoke run), not for ever.

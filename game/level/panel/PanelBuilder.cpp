@@ -101,7 +101,7 @@ CollectableObjectsListUI* BuildPanel(RectTransform& safeArea, LevelHud& hud) {
 
 void BuildProgress(RectTransform& safeArea, LevelHud& hud) {
     RectTransform* bar = UiFactory::CreateRect("Level Progress", &safeArea);
-    bar->Place({0.5f, 1}, {760, 64}, {-60, -(TOP_BAR_HEIGHT + 30)}, {0.5f, 1});
+    bar->Place({0.5f, 1}, {700, 64}, {-110, -(TOP_BAR_HEIGHT + 30)}, {0.5f, 1});
     MakeImage("Track", bar, nullptr, Color::Rgb(30, 24, 18, 170))->rectTransform()->Stretch();
     // A flat colour: a filled part of a one-pixel picture would sample less than a pixel.
     Image* fill = MakeImage("Fill", bar, nullptr, UiArt::Green);
@@ -116,7 +116,7 @@ void BuildProgress(RectTransform& safeArea, LevelHud& hud) {
     progressbar->_progressbarTween = tween;
 
     Text* text = UiFactory::CreateText("Progress Text", &safeArea, "", 44, UiArt::Ink);
-    text->rectTransform()->Place({0.5f, 1}, {200, 64}, {400, -(TOP_BAR_HEIGHT + 30)}, {0.5f, 1});
+    text->rectTransform()->Place({0.5f, 1}, {260, 64}, {370, -(TOP_BAR_HEIGHT + 30)}, {0.5f, 1});
     text->SetBold(true);
     text->raycastTarget = false;
     hud.progressText = text->gameObject().AddComponent<ProgressText>();
