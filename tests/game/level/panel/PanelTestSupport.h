@@ -56,7 +56,7 @@ class PanelFixture : public LevelFixture {
   protected:
     static constexpr const char* SCENE = "Levels/Panel";
 
-    // Builds and loads the scene: one kind per spec with `count` objects each (ids "<kind><i>"), the
+    // Builds and loads the scene: one kind per entry with `count` objects each (ids "<kind><i>"), the
     // listed ids saved as collected. Steps one frame so the panel has built its row.
     void Load(const std::vector<KindSpec>& specs, const std::vector<std::string>& saved = {},
               engine::Vec2 screen = {720, 1280}) {
