@@ -5,6 +5,12 @@
 //   co_await Wait::NextFrame(token);
 //   co_await Wait::Seconds(1.5f, /*unscaled*/ false, token);
 //   co_await Wait::Until([&] { return door.IsOpen(); }, token);
+//
+// GCC (12 here) destroys a lambda written inside a co_await expression twice, so a lambda that owns
+// something (a shared_ptr, a string, a token) releases it twice. Under GCC such a lambda is rejected
+// at compile time: capture by reference (the frame outlives the wait), or name the lambda first.
+//   auto ready = [op] { return op->done; };
+//   co_await Wait::Until(ready, token);
 #include <coroutine>
 #include <functional>
 #include <type_traits>
@@ -35,6 +41,23 @@ struct WaitAwaiter {
         if (entry.error) std::rethrow_exception(entry.error);
     }
 };
+
+// Seen with GCC 12.2 (clang 14 destroys it once): the closure is duplicated in the frame without a
+// constructor call and both copies are destroyed. Only lambdas and braced temporaries nested in the
+// co_await are hit; the
+// awaiter itself and tokens returned by a call are destroyed once.
+#if defined(__GNUC__) && !defined(__clang__)
+inline constexpr bool DOUBLE_DESTROYS_AWAIT_TEMPORARIES = true;
+#else
+inline constexpr bool DOUBLE_DESTROYS_AWAIT_TEMPORARIES = false;
+#endif
+
+// A condition passed as a temporary that owns something: the form the compiler destroys twice.
+template <typename F>
+concept OwningTemporaryCondition =
+    DOUBLE_DESTROYS_AWAIT_TEMPORARIES && !std::is_lvalue_reference_v<F> &&
+    !std::is_trivially_destructible_v<std::remove_cvref_t<F>> &&
+    !std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>> && std::is_invocable_r_v<bool, F&>;
 }  // namespace detail
 
 class Wait {
@@ -50,6 +73,15 @@ class Wait {
     static detail::WaitAwaiter Until(std::function<bool()> condition, CancellationToken token = {});
     // Resumes when the condition stops holding (at once when it already does not).
     static detail::WaitAwaiter While(std::function<bool()> condition, CancellationToken token = {});
+
+    // Lambda owning its captures, written in the co_await: capture by reference or name it first
+    // (see the top of this file).
+    template <detail::OwningTemporaryCondition F>
+    static detail::WaitAwaiter Until(F&& captureByReferenceOrNameTheLambda,
+                                     CancellationToken token = {}) = delete;
+    template <detail::OwningTemporaryCondition F>
+    static detail::WaitAwaiter While(F&& captureByReferenceOrNameTheLambda,
+                                     CancellationToken token = {}) = delete;
 };
 
 }  // namespace engine
