@@ -44,8 +44,7 @@ struct WaitAwaiter {
 
 // Seen with GCC 12.2 (clang 14 destroys it once): the closure is duplicated in the frame without a
 // constructor call and both copies are destroyed. Only lambdas and braced temporaries nested in the
-// co_await are hit; the
-// awaiter itself and tokens returned by a call are destroyed once.
+// co_await are hit; the awaiter itself and tokens returned by a call are destroyed once.
 #if defined(__GNUC__) && !defined(__clang__)
 inline constexpr bool DOUBLE_DESTROYS_AWAIT_TEMPORARIES = true;
 #else
