@@ -40,6 +40,7 @@
 #include "game/content/ContentLoader.h"
 #include "game/level/wrongtap/WrongObject.h"
 #include "game/level/wrongtap/WrongTapEffect.h"
+#include "game/level/wrongtap/WrongTapLogic.h"
 #include "game/progression/ProgressViews.h"
 #include "game/progression/SceneLoader.h"
 #include "game/save/GameSaver.h"
@@ -264,6 +265,15 @@ void BuildLevelScene(Scene& scene, const LevelDefinition& level) {
                              {{"theme", theme}, {"level", GameSaver::GetLevelView(theme)}, {"file", file}});
         };
     }
+
+    // Sounds of the level's moments (the pick sound belongs to the collect effect).
+    auto play = [](const char* file) {
+        if (auto clip = Assets::LoadClip(file)) Engine::Current().audio().PlayOneShot(*clip, 1.0f);
+    };
+    if (auto* wrongTaps = ctx.Resolve<WrongTapLogic>())
+        wrongTaps->PlayTap += [play] { play("sounds/wrong.wav"); };
+    if (auto* completion = ctx.Resolve<ILevelCompletionHandler>())
+        completion->OnLevelSuccess() += [play] { play("sounds/win.wav"); };
 
     ctx.InjectHierarchy(*root);
     root->SetActive(true);
