@@ -18,12 +18,17 @@ std::filesystem::path& ContentDirRef() {
 }
 }  // namespace
 
-void Paths::SetDataDir(const std::filesystem::path& dir) {
-    DataDirRef() = dir;
+namespace {
+// Kept absolute: a path built from a relative one would be resolved against the content directory again.
+std::filesystem::path Absolute(const std::filesystem::path& dir) {
+    std::error_code ec;
+    auto absolute = std::filesystem::absolute(dir, ec);
+    return ec ? dir : absolute.lexically_normal();
 }
-void Paths::SetContentDir(const std::filesystem::path& dir) {
-    ContentDirRef() = dir;
-}
+}  // namespace
+
+void Paths::SetDataDir(const std::filesystem::path& dir) { DataDirRef() = Absolute(dir); }
+void Paths::SetContentDir(const std::filesystem::path& dir) { ContentDirRef() = Absolute(dir); }
 const std::filesystem::path& Paths::DataDir() {
     return DataDirRef();
 }

@@ -3,7 +3,7 @@
 # goes straight into theme 1's first level, three levels of theme 1, the menu with theme 2 open,
 # three levels of theme 2; the save then holds the progress and no error was reported.
 set -u
-hog="$1"; src="$2"
+hog=$(realpath "$1"); src=$(realpath "$2")
 fail() { echo "FAIL: $*"; [ -f "$tmp/events" ] && tail -n 20 "$tmp/events"; exit 1; }
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line's contract: usage, bad arguments, frames and screenshots, content validation.
 set -u
-hog="$1"; src="$2"
+hog=$(realpath "$1"); src=$(realpath "$2")
 fail() { echo "FAIL: $*"; exit 1; }
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 
@@ -41,4 +41,10 @@ grep -q 'objects\[0\].picture' "$tmp/v" || fail "validator does not name the pic
 grep -q 'surprise' "$tmp/v" || fail "validator does not name the unknown field"
 "$hog" --headless --frames 5 --content "$tmp/bad" --data-dir "$tmp/data2" >/dev/null 2>"$tmp/err"; rc=$?
 [ "$rc" = 3 ] || fail "the game should refuse broken content with exit 3, got $rc"
+# Relative directories work from any working directory (pictures resolve once, not twice).
+mkdir -p "$tmp/cwd" && cp -r "$src/content" "$tmp/cwd/mycontent"
+(cd "$tmp/cwd" && "$hog" --headless --frames 5 --content mycontent --data-dir rel-data --level levels/t0_l0.json \
+    --events events.jsonl >/dev/null 2>&1) || fail "relative --content and --data-dir"
+grep -q '"event":"error"' "$tmp/cwd/events.jsonl" && fail "errors with a relative --content: $(grep error "$tmp/cwd/events.jsonl" | head -2)"
+[ -f "$tmp/cwd/rel-data/Prog/SData.json" ] || fail "no save in the relative data directory"
 echo "command line: ok"

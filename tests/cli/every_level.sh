@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bot plays every shipped level once, each from a fresh data directory, with no error reported.
 set -u
-hog="$1"; src="$2"
+hog=$(realpath "$1"); src=$(realpath "$2")
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 levels=$(python3 -c "import json,sys; print('\n'.join(l for t in json.load(open(sys.argv[1]))['themes'] for l in t['levels']))" "$src/content/themes.json")
 [ -n "$levels" ] || { echo "FAIL: no levels listed"; exit 1; }
