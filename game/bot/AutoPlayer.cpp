@@ -49,8 +49,8 @@ Vec2 ScreenCentreOf(RectTransform& rt) {
 }
 }  // namespace
 
-AutoPlayer::AutoPlayer(HeadlessPlatform& platform, int levelsToComplete, std::uint64_t seed)
-    : platform_(platform), target_(levelsToComplete), seed_(seed) {}
+AutoPlayer::AutoPlayer(HeadlessPlatform& platform, int levelsToComplete)
+    : platform_(platform), target_(levelsToComplete) {}
 
 Rect AutoPlayer::PlayArea() const {
     Vec2 s = Engine::Current().ScreenSize();
@@ -288,10 +288,10 @@ void AutoPlayer::PlayLevel() {
         draggedFor_ = target;
         // The picture follows the finger with the camera's pan gain; the drag slows to a stop so the
         // glide after release stays short, and the next look corrects what is left.
-        if (gain_ <= 0) gain_ = 0.005f * screen.y;  // the camera's pan rule: 0.01 x half the view height
-        // Aim short: the glide adds about half again, and undershooting converges where overshooting
-        // would swing from edge to edge.
-        Vec2 delta = (centre - p) * 0.8f / gain_;
+        const float gain = 0.005f * screen.y;  // the camera's pan rule: 0.01 x half the view height
+        // Aim a little short: the glide after release adds to the move, and undershooting converges
+        // where overshooting would swing from edge to edge.
+        Vec2 delta = (centre - p) * 0.8f / gain;
         Vec2 limit = screen * 0.35f;
         delta = {std::clamp(delta.x, -limit.x, limit.x), std::clamp(delta.y, -limit.y, limit.y)};
         StartDrag(centre - delta * 0.5f, centre + delta * 0.5f, 20);

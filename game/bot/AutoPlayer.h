@@ -20,7 +20,8 @@ class CollectableObject;
 // quits the engine (exit 0) once `levelsToComplete` levels are completed; exit 1 if it gets stuck.
 class AutoPlayer : public engine::Component {
   public:
-    AutoPlayer(engine::HeadlessPlatform& platform, int levelsToComplete, std::uint64_t seed);
+    // Deterministic for a given --seed: it draws no random numbers of its own.
+    AutoPlayer(engine::HeadlessPlatform& platform, int levelsToComplete);
 
     int LevelsCompleted() const { return completed_; }
 
@@ -48,7 +49,6 @@ class AutoPlayer : public engine::Component {
     engine::HeadlessPlatform& platform_;
     int target_;
     int completed_ = 0;
-    std::uint64_t seed_;
 
     Gesture gesture_ = Gesture::None;
     int gestureFrame_ = 0, gestureFrames_ = 0;
@@ -64,7 +64,6 @@ class AutoPlayer : public engine::Component {
     bool levelFinishedSeen_ = false;
     engine::Ref<CollectableObject> lastTarget_;
     engine::Ref<CollectableObject> chosen_;
-    float gain_ = 0;  // screen pixels the picture moves per pixel of finger; 0 until known
     engine::Ref<CollectableObject> draggedFor_;
     int tapsOnTarget_ = 0;
     int windowFrames_ = 0;

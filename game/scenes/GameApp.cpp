@@ -35,7 +35,7 @@ bool GameApp::Start() {
     RegisterGameScenes(engine_, content_, templates);
     if (options_.autoplay >= 0 && options_.bot) {
         auto* botObject = engine_.PersistentScene().CreateObject("Auto Player");
-        botObject->AddComponent<AutoPlayer>(*options_.bot, options_.autoplay, options_.seed);
+        botObject->AddComponent<AutoPlayer>(*options_.bot, options_.autoplay);
     }
     if (!options_.startLevel.empty()) {
         const LevelDefinition* level = content_.FindLevel(options_.startLevel);
