@@ -68,6 +68,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--size needs WxH with both sides between 16 and 8192, got '" + v + "'");
             o.width = w;
             o.height = h;
+            o.sizeGiven = true;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
         } else if (a == "--data-dir") {

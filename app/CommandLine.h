@@ -11,6 +11,7 @@ struct Options {
     bool headless = false;
     std::optional<int> frames;
     int width = 720, height = 1280;
+    bool sizeGiven = false;
     std::string screenshot;
     std::string dataDir;
     std::string contentDir;

@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
     } else {
         engine::SdlOptions so;
         so.size = size;
+        // The default portrait window fits the desktop; an asked-for size is kept exactly.
+        so.fitToDisplay = !o.sizeGiven;
         platform = engine::CreateSdlWindowPlatform(so);
     }
     int exitCode = EXIT_OK;

@@ -11,6 +11,8 @@ struct SdlOptions {
     Vec2 size{720, 1280};
     std::string title = "Hidden Objects";
     bool vsync = true;
+    // Shrinks the window (keeping its shape) when the desktop is too small to show it whole.
+    bool fitToDisplay = false;
 };
 
 // A desktop window with real touch, mouse as a finger, and wheel or Ctrl+drag as a pinch.

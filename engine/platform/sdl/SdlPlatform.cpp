@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -95,8 +96,15 @@ class SdlWindowPlatform : public IPlatform {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
             Log::Error(std::string("SDL_Init failed: ") + SDL_GetError());
+        Vec2 size = options.size;
+        SDL_Rect usable;
+        if (options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+            usable.h > 0) {
+            float scale = std::min({1.0f, 0.92f * usable.w / size.x, 0.92f * usable.h / size.y});
+            size = {std::floor(size.x * scale), std::floor(size.y * scale)};
+        }
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(options.size.x), static_cast<int>(options.size.y),
+                                   static_cast<int>(size.x), static_cast<int>(size.y),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) Log::Error(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
         Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
