@@ -61,4 +61,56 @@ struct Easing {
     static std::optional<Ease> FromName(std::string_view name);
 };
 
+namespace detail {
+// The polynomial curves, inline for the tween step; the same expressions as Easing::Evaluate, for t
+// strictly inside (0, 1). False for the other curves (which go through Easing::Evaluate).
+inline bool EvaluatePolynomialEase(Ease ease, float t, float& out) {
+    float u = 1 - t;
+    switch (ease) {
+        case Ease::Unset:
+        case Ease::OutQuad:
+            out = t * (2 - t);
+            return true;
+        case Ease::Linear:
+            out = t;
+            return true;
+        case Ease::InQuad:
+            out = t * t;
+            return true;
+        case Ease::InOutQuad:
+            out = t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+            return true;
+        case Ease::InCubic:
+            out = t * t * t;
+            return true;
+        case Ease::OutCubic:
+            out = 1 - u * u * u;
+            return true;
+        case Ease::InOutCubic:
+            out = t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
+            return true;
+        case Ease::InQuart:
+            out = t * t * t * t;
+            return true;
+        case Ease::OutQuart:
+            out = 1 - u * u * u * u;
+            return true;
+        case Ease::InOutQuart:
+            out = t < 0.5f ? 8 * t * t * t * t : 1 - 8 * u * u * u * u;
+            return true;
+        case Ease::InQuint:
+            out = t * t * t * t * t;
+            return true;
+        case Ease::OutQuint:
+            out = 1 - u * u * u * u * u;
+            return true;
+        case Ease::InOutQuint:
+            out = t < 0.5f ? 16 * t * t * t * t * t : 1 - 16 * u * u * u * u * u;
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace detail
+
 }  // namespace engine

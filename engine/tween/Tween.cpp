@@ -15,20 +15,20 @@ TweenEngine::Slot* Live(std::uint32_t index, std::uint32_t generation) {
 }  // namespace
 
 Tween Tween::CreateValue(int dims, const float* end, float duration, std::function<void(float*)> get,
-                         std::function<void(const float*)> set) {
+                         const detail::TweenSetterOps& ops, void* setter) {
     auto& engine = TweenEngine::Current();
     Tween t = engine.Allocate(TweenEngine::Kind::Value, duration);
     auto* s = engine.Resolve(t.index_, t.generation_);
     s->dims = static_cast<std::uint8_t>(dims);
     for (int i = 0; i < 4; ++i) s->cold->end[i] = end[i];
     s->cold->get = std::move(get);
-    s->set = std::move(set);
+    engine.SetSetter(*s, ops, setter);
     return t;
 }
 
 Tween Tween::Virtual(float from, float to, float duration, std::function<void(float)> onValue) {
     float end[4] = {to, 0, 0, 0};
-    return CreateValue(
+    return CreateValueWith(
         1, end, duration, [from](float* out) { out[0] = from; },
         [f = std::move(onValue)](const float* v) {
             if (f) f(v[0]);

@@ -8,9 +8,11 @@
 // A Tween is a small handle (pool slot + generation): it is safe to keep and to use after the tween
 // died; every call on a dead handle does nothing and every query answers "not active". Any call may be
 // made from inside any tween callback, on any tween, the running one included.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -55,6 +57,30 @@ struct TweenValueTraits<Color> {
     static void Write(Color v, float* out) { out[0] = v.r, out[1] = v.g, out[2] = v.b, out[3] = v.a; }
     static Color Read(const float* in) { return {in[0], in[1], in[2], in[3]}; }
 };
+
+// A value tween's setter, kept in its pool slot without std::function so that a step calls the
+// setter's own code through one plain function pointer.
+struct TweenSetterOps {
+    void (*call)(void* setter, const float* values);
+    void (*callOnHeap)(void* pointer, const float* values);  // `pointer` holds the setter's address
+    void (*place)(void* storage, void* from);                // move-constructs into `storage`
+    void (*destroy)(void* setter);                           // ends a placed setter
+    void* (*make)(void* from);                               // moves it to the heap (too large for the slot)
+    void (*free)(void* setter);                              // ends a heap setter
+    std::size_t size;
+    std::size_t align;
+};
+template <typename F>
+struct TweenSetterOpsFor {
+    static void Call(void* f, const float* v) { (*static_cast<F*>(f))(v); }
+    static void CallOnHeap(void* p, const float* v) { (**static_cast<F**>(p))(v); }
+    static void Place(void* storage, void* from) { ::new (storage) F(std::move(*static_cast<F*>(from))); }
+    static void Destroy(void* f) { static_cast<F*>(f)->~F(); }
+    static void* Make(void* from) { return new F(std::move(*static_cast<F*>(from))); }
+    static void Free(void* f) { delete static_cast<F*>(f); }
+    static constexpr TweenSetterOps VALUE = {&Call, &CallOnHeap, &Place,    &Destroy,
+                                             &Make, &Free,       sizeof(F), alignof(F)};
+};
 }  // namespace detail
 
 class Tween {
@@ -69,7 +95,7 @@ class Tween {
         using Traits = detail::TweenValueTraits<T>;
         float e[4] = {0, 0, 0, 0};
         Traits::Write(end, e);
-        return CreateValue(
+        return CreateValueWith(
             Traits::N, e, duration,
             [g = std::move(getter)](float* out) { Traits::Write(static_cast<T>(g()), out); },
             [s = std::move(setter)](const float* in) { s(Traits::Read(in)); });
@@ -148,8 +174,14 @@ class Tween {
     Tween(std::uint32_t index, std::uint32_t generation) : index_(index), generation_(generation) {}
 
   private:
+    template <typename Set>
+    static Tween CreateValueWith(int dims, const float* end, float duration, std::function<void(float*)> get,
+                                 Set set) {
+        return CreateValue(dims, end, duration, std::move(get), detail::TweenSetterOpsFor<Set>::VALUE, &set);
+    }
+    // `setter` points at a callable described by `ops`; it is moved into the tween's slot.
     static Tween CreateValue(int dims, const float* end, float duration, std::function<void(float*)> get,
-                             std::function<void(const float*)> set);
+                             const detail::TweenSetterOps& ops, void* setter);
 
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;  // 0: never a live tween

@@ -1,7 +1,10 @@
 #include "engine/tween/TweenEngine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 
 #include "engine/async/EngineService.h"
@@ -19,13 +22,33 @@ constexpr double INF = std::numeric_limits<double>::infinity();
 constexpr int MAX_LOOPS_PER_STEP = 1000;
 }  // namespace
 
+static_assert(sizeof(TweenEngine::Slot) == 128, "a pooled slot is two cache lines");
+
+namespace {
+// The eight state flags of a slot, read as one word by the step.
+using Slot = TweenEngine::Slot;
+static_assert(std::endian::native == std::endian::little);
+static_assert(offsetof(Slot, nested) == offsetof(Slot, alive) + 1 &&
+              offsetof(Slot, paused) == offsetof(Slot, alive) + 2 &&
+              offsetof(Slot, complete) == offsetof(Slot, alive) + 3 &&
+              offsetof(Slot, started) == offsetof(Slot, alive) + 4 &&
+              offsetof(Slot, unscaled) == offsetof(Slot, alive) + 5 &&
+              offsetof(Slot, linked) == offsetof(Slot, alive) + 6 &&
+              offsetof(Slot, waiting) == offsetof(Slot, alive) + 7);
+constexpr std::uint64_t ALIVE_AND_STARTED = 1ull | (1ull << 32);
+constexpr std::uint64_t UNSCALED_FLAG = 0xFFull << 40;
+}  // namespace
+
 TweenEngine::TweenEngine() = default;
 
 TweenEngine::~TweenEngine() {
     // The engine is ending: callbacks would reach a half-destroyed world, so none run.
     tearingDown_ = true;
     for (auto& chunk : chunks_)
-        for (std::uint32_t i = 0; i < CHUNK; ++i) chunk[i].cold->linkSubscription.Reset();
+        for (std::uint32_t i = 0; i < CHUNK; ++i) {
+            chunk[i].cold->linkSubscription.Reset();
+            ClearSetter(chunk[i]);
+        }
 }
 
 TweenEngine& TweenEngine::Current() {
@@ -71,6 +94,36 @@ Tween TweenEngine::Allocate(Kind kind, float duration) {
     return Tween(index, s.generation);
 }
 
+void TweenEngine::SetSetter(Slot& s, const detail::TweenSetterOps& ops, void* setter) {
+    ClearSetter(s);
+    Cold& c = *s.cold;
+    c.setterOnHeap = ops.size > Slot::SETTER_STORAGE || ops.align > Slot::SETTER_ALIGN;
+    if (c.setterOnHeap) {
+        void* heap = ops.make(setter);
+        std::memcpy(s.setter, &heap, sizeof heap);
+        s.set = ops.callOnHeap;
+    } else {
+        ops.place(s.setter, setter);
+        s.set = ops.call;
+    }
+    c.setterOps = &ops;
+}
+
+void TweenEngine::ClearSetter(Slot& s) {
+    Cold& c = *s.cold;
+    if (!c.setterOps) return;
+    const detail::TweenSetterOps* ops = c.setterOps;
+    c.setterOps = nullptr;
+    s.set = nullptr;
+    if (c.setterOnHeap) {
+        void* heap;
+        std::memcpy(&heap, s.setter, sizeof heap);
+        ops->free(heap);
+    } else {
+        ops->destroy(s.setter);
+    }
+}
+
 void TweenEngine::Release(std::uint32_t index) {
     Slot& s = At(index);
     std::uint32_t generation = s.generation + 1;
@@ -83,7 +136,7 @@ void TweenEngine::Release(std::uint32_t index) {
     s.cold->onComplete.Clear();
     s.cold->onKill.Clear();
     s.cold->get = nullptr;
-    s.set = nullptr;
+    ClearSetter(s);
     s.cold->custom = nullptr;
     s.cold->children.clear();
     s.cold->link.Reset();
@@ -157,7 +210,7 @@ bool TweenEngine::Apply(std::uint32_t index, int loop, double localTime) {
                 else
                     v[i] = s.start[i] + s.change[i] * (k + e);
             }
-            s.set(v);
+            s.set(s.setter, v);
             return true;
         }
         case Kind::Custom:
@@ -264,7 +317,7 @@ bool TweenEngine::GotoPosition(std::uint32_t index, double target, bool nested) 
 
 [[gnu::always_inline]] inline bool TweenEngine::StepFast(Slot& s, double dt) {
     if (s.kind != Kind::Value || !s.started || s.waiting || s.duration <= 0 ||
-        (s.callbacks & (ON_UPDATE | ON_STEP)) || s.dims == 0)
+        (s.callbacks & (ON_UPDATE | ON_STEP)) || s.dims == 0 || !s.set)
         return false;
     const double target = s.position + dt;
     const int loop = s.completedLoops;
@@ -274,20 +327,21 @@ bool TweenEngine::GotoPosition(std::uint32_t index, double target, bool nested) 
     const bool backwards = s.loopType == LoopType::Yoyo && (loop & 1);
     const double t = local * s.invDuration;
     const float tt = static_cast<float>(backwards ? 1.0 - t : t);
-    const float e = UsesShapeParameters(s.ease)
-                        ? Easing::Evaluate(s.ease, tt, s.cold->overshoot, s.cold->period)
-                        : Easing::Evaluate(s.ease, tt);
+    float e;
+    if (!(tt > 0.0f && tt < 1.0f) || !detail::EvaluatePolynomialEase(s.ease, tt, e))
+        e = UsesShapeParameters(s.ease) ? Easing::Evaluate(s.ease, tt, s.cold->overshoot, s.cold->period)
+                                        : Easing::Evaluate(s.ease, tt);
     const float k = s.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
     float v[4];
     if (s.dims == 1 && e != 0.0f && e != 1.0f) {
         v[0] = s.start[0] + s.change[0] * (k + e);
-        s.set(v);
+        s.set(s.setter, v);
         return true;
     }
     for (int i = 0; i < s.dims; ++i) v[i] = s.start[i] + s.change[i] * (k + e);
     if (e == 0.0f || e == 1.0f)
         for (int i = 0; i < s.dims; ++i) v[i] = (e == 0.0f ? s.start[i] : s.cold->end[i]) + s.change[i] * k;
-    s.set(v);
+    s.set(s.setter, v);
     return true;
 }
 
@@ -314,12 +368,21 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime, std::int64_t fr
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t index = active_[i];
-        if (i + 8 < count) {
-            const Slot* ahead = &At(active_[i + 8]);
+        if (i + 32 < count) {
+            const Slot* ahead = &At(active_[i + 32]);
             __builtin_prefetch(ahead);
             __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
         }
         Slot& s = At(index);
+        // The common case decided with one load: alive and started, and no other state flag set but
+        // `unscaled` (not nested, paused, complete, linked or waiting).
+        std::uint64_t flags;
+        std::memcpy(&flags, &s.alive, sizeof flags);
+        if ((flags & ~UNSCALED_FLAG) == ALIVE_AND_STARTED) {
+            const double dt = s.createdFrame == frame ? 0.0 : (s.unscaled ? unscaledDeltaTime : deltaTime);
+            if (!StepFast(s, dt)) Advance(index, dt, false);
+            continue;
+        }
         if (!s.alive || s.nested || s.paused || s.complete) continue;
         if (s.linked && !s.cold->link) {
             Kill(s, index, false);

@@ -54,8 +54,9 @@ class TweenEngine : public EngineSystem {
         ON_KILL = 16
     };
     struct Cold;
+    // Two cache lines: the first holds what every step reads to decide, the second the values and
+    // the setter. Everything else lives in the cold block.
     struct alignas(64) Slot {
-        // Hot: read on every step (kept together at the front).
         std::uint32_t generation = 1;
         bool alive = false;
         bool nested = false;
@@ -64,6 +65,7 @@ class TweenEngine : public EngineSystem {
         bool started = false;  // start values taken
         bool unscaled = false;
         bool linked = false;
+        bool waiting = false;  // its start delay has not passed yet
         Kind kind = Kind::Value;
         LoopType loopType = LoopType::Restart;
         Ease ease = Ease::Unset;
@@ -71,15 +73,18 @@ class TweenEngine : public EngineSystem {
         std::uint8_t callbacks = 0;
         int loops = 1;
         int completedLoops = 0;
-        bool waiting = false;  // its start delay has not passed yet
         std::int64_t createdFrame = 0;
         double duration = 0;
         double invDuration = 0;  // value tweens: 1 / duration (0 when instant)
         double position = 0;     // time played over all loops, delay excluded
         float start[4] = {0, 0, 0, 0};
         float change[4] = {0, 0, 0, 0};
-        std::function<void(const float*)> set;
-        Cold* cold = nullptr;  // the rest lives apart, so stepping stays in few cache lines
+        // Value tweens: called with `setter`, where the setter lives (or, when too large, a pointer to
+        // it on the heap).
+        void (*set)(void* setter, const float* values) = nullptr;
+        Cold* cold = nullptr;
+        static constexpr std::size_t SETTER_STORAGE = 16, SETTER_ALIGN = 16;
+        alignas(SETTER_ALIGN) unsigned char setter[SETTER_STORAGE];
     };
     struct Cold {
         bool autoKill = true;
@@ -92,6 +97,8 @@ class TweenEngine : public EngineSystem {
         double delayElapsed = 0;
         float end[4] = {0, 0, 0, 0};
         std::function<void(float*)> get;
+        const detail::TweenSetterOps* setterOps = nullptr;
+        bool setterOnHeap = false;
         std::function<void(float)> custom;
         std::vector<Child> children;
         double lastJoinStart = 0;
@@ -111,6 +118,8 @@ class TweenEngine : public EngineSystem {
     bool Nest(Slot& sequence, std::uint32_t seqIndex, Tween child, double at);
     int KillTarget(const void* target, bool complete);
     int KillAll(bool complete);
+    // Moves the callable at `setter` (described by `ops`) into the slot as its setter.
+    void SetSetter(Slot& slot, const detail::TweenSetterOps& ops, void* setter);
 
   private:
     Slot& At(std::uint32_t index) { return chunks_[index / CHUNK][index % CHUNK]; }
@@ -129,6 +138,7 @@ class TweenEngine : public EngineSystem {
     // The common case of a step: a started value tween moving inside one loop, no per-step callbacks.
     bool StepFast(Slot& slot, double dt);
     double Length(const Slot& slot) const;
+    void ClearSetter(Slot& slot);
     void Release(std::uint32_t index);
     void FlushReleases();
     void Compact();

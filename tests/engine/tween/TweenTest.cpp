@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,48 @@ TEST_F(TweenTest, KillTargetAndIntegerTween) {
     EXPECT_EQ(Tween::KillTarget(&target, true), 1);
     EXPECT_EQ(coins, 100);
     EXPECT_EQ(Tween::ActiveCount(), 0);
+}
+
+// Setters live in the pool slot, or on the heap when their captures do not fit: both kinds are
+// called on every step and their captures are released when the tween dies.
+TEST_F(TweenTest, SmallAndLargeSettersAreCalledAndReleased) {
+    auto token = std::make_shared<int>(0);
+    float small = 0, large = 0;
+    struct Big {
+        double pad[6];
+    } big{};
+    Tween a = Tween::To([] { return 0.0f; }, [&small, token](float v) { small = v; }, 10.0f, 1.0f)
+                  ->SetEase(Ease::Linear);
+    Tween b =
+        Tween::To([] { return 0.0f; },
+                  [&large, token, big](float v) { large = v + static_cast<float>(big.pad[5]); }, 10.0f, 1.0f)
+            ->SetEase(Ease::Linear);
+    EXPECT_EQ(token.use_count(), 3);
+    Step(30);
+    EXPECT_NEAR(small, 5.0f, 1e-4f);
+    EXPECT_EQ(large, small);
+    a.Kill();
+    EXPECT_EQ(token.use_count(), 2);
+    Step(30);
+    EXPECT_EQ(large, 10.0f);  // completed and auto-killed
+    EXPECT_FALSE(b.IsActive());
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST(EaseTest, StepCurvesMatchEvaluateExactly) {
+    int covered = 0;
+    for (int i = 0; i <= static_cast<int>(Ease::InOutFlash); ++i) {
+        auto ease = static_cast<Ease>(i);
+        bool inline_ = false;
+        for (int n = 1; n < 1000; ++n) {
+            float t = static_cast<float>(n) / 1000.0f, e = -1;
+            inline_ = detail::EvaluatePolynomialEase(ease, t, e);
+            if (!inline_) break;
+            ASSERT_EQ(e, Easing::Evaluate(ease, t)) << Easing::Name(ease) << " at " << t;
+        }
+        covered += inline_;
+    }
+    EXPECT_EQ(covered, 14);  // Unset, Linear and the Quad..Quint families
 }
 
 TEST(EaseTest, NamesRoundTripAndEndsAreExact) {
