@@ -316,8 +316,13 @@ bool TweenEngine::GotoPosition(std::uint32_t index, double target, bool nested) 
 }
 
 [[gnu::always_inline]] inline bool TweenEngine::StepFast(Slot& s, double dt) {
-    if (s.kind != Kind::Value || !s.started || s.waiting || s.duration <= 0 ||
-        (s.callbacks & (ON_UPDATE | ON_STEP)) || s.dims == 0 || !s.set)
+    if (!s.started || s.waiting) return false;
+    return StepStarted(s, dt);
+}
+
+[[gnu::always_inline]] inline bool TweenEngine::StepStarted(Slot& s, double dt) {
+    if (s.kind != Kind::Value || s.duration <= 0 || (s.callbacks & (ON_UPDATE | ON_STEP)) || s.dims == 0 ||
+        !s.set)
         return false;
     const double target = s.position + dt;
     const int loop = s.completedLoops;
@@ -380,7 +385,7 @@ void TweenEngine::Step(float deltaTime, float unscaledDeltaTime, std::int64_t fr
         std::memcpy(&flags, &s.alive, sizeof flags);
         if ((flags & ~UNSCALED_FLAG) == ALIVE_AND_STARTED) {
             const double dt = s.createdFrame == frame ? 0.0 : (s.unscaled ? unscaledDeltaTime : deltaTime);
-            if (!StepFast(s, dt)) Advance(index, dt, false);
+            if (!StepStarted(s, dt)) Advance(index, dt, false);
             continue;
         }
         if (!s.alive || s.nested || s.paused || s.complete) continue;

@@ -137,6 +137,7 @@ class TweenEngine : public EngineSystem {
     bool Fire(std::uint32_t index, Event<> Cold::*event, std::uint8_t bit);
     // The common case of a step: a started value tween moving inside one loop, no per-step callbacks.
     bool StepFast(Slot& slot, double dt);
+    bool StepStarted(Slot& slot, double dt);  // StepFast for a slot known to be started and not waiting
     double Length(const Slot& slot) const;
     void ClearSetter(Slot& slot);
     void Release(std::uint32_t index);
