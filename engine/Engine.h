@@ -1,5 +1,4 @@
 #pragma once
-// Contributors: read CONTRIBUTING.md at the repository root first (build dirs, commits, naming rules).
 #include <cstdint>
 #include <functional>
 #include <map>
