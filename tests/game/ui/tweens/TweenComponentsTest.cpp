@@ -12,6 +12,7 @@
 #include "game/ui/tweens/ChangeRotationTween.h"
 #include "game/ui/tweens/ChangeScaleTween.h"
 #include "game/ui/tweens/GraphicsFadeTween.h"
+#include "game/ui/tweens/JumpToPositionTween.h"
 #include "game/ui/tweens/PushScaleTween.h"
 #include "game/ui/tweens/SpriteAlphaTween.h"
 #include "game/ui/tweens/TweenExtension.h"
@@ -501,4 +502,27 @@ TEST_F(TweenComponentsTest, ObjectStateFollowsDirectionOfSequencesButNotOfSingle
     }
 }
 
+}  // namespace
+
+namespace {
+// A jump is a position tween with another path: it leaves the straight line on the way and lands on
+// the finish exactly, and backwards it lands on the start.
+TEST_F(TweenComponentsTest, JumpLandsOnItsFinishAndHopsOnTheWay) {
+    auto* object = SceneObject::Create("Coin");
+    auto* t = object->AddComponent<game::JumpToPositionTween>();
+    t->StartPosition = {0, 0, 0};
+    t->FinishPosition = {4, 0, 0};
+    t->JumpForce = 2;
+    t->JumpsCount = 1;
+    t->SetDuration(1);
+    t->SetEaseType(engine::Ease::Linear);
+    t->Execute(true);
+    StepTime(0.5f);
+    EXPECT_GT(object->transform().position().y, 1.0f);
+    StepTime(0.5f);
+    EXPECT_EQ(object->transform().position(), (engine::Vec3{4, 0, 0}));
+    t->Execute(false);
+    StepTime(1);
+    EXPECT_EQ(object->transform().position(), (engine::Vec3{0, 0, 0}));
+}
 }  // namespace
