@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -119,6 +120,18 @@ struct Rect {
         return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
     }
     static Rect MinMax(float x0, float y0, float x1, float y1) { return {x0, y0, x1 - x0, y1 - y0}; }
+    // The smallest rectangle holding the points (empty for none).
+    static Rect Bounds(const Vec2* points, std::size_t count) {
+        if (count == 0) return {};
+        float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
+        for (std::size_t i = 1; i < count; ++i) {
+            x0 = std::min(x0, points[i].x);
+            x1 = std::max(x1, points[i].x);
+            y0 = std::min(y0, points[i].y);
+            y1 = std::max(y1, points[i].y);
+        }
+        return MinMax(x0, y0, x1, y1);
+    }
     Rect Intersect(const Rect& o) const {
         float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
         float x1 = std::min(xMax(), o.xMax()), y1 = std::min(yMax(), o.yMax());

@@ -47,17 +47,10 @@ bool BoxCollider2D::OverlapPoint(Vec2 world) const {
 
 namespace {
 Rect BoundsOf(const Affine2D& m, const std::vector<Vec2>& pts) {
-    if (pts.empty()) return {};
-    Vec2 p0 = m.Apply({pts[0].x, pts[0].y, 0}).xy();
-    float x0 = p0.x, x1 = p0.x, y0 = p0.y, y1 = p0.y;
-    for (auto& p : pts) {
-        Vec2 w = m.Apply({p.x, p.y, 0}).xy();
-        x0 = std::min(x0, w.x);
-        x1 = std::max(x1, w.x);
-        y0 = std::min(y0, w.y);
-        y1 = std::max(y1, w.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
+    std::vector<Vec2> world;
+    world.reserve(pts.size());
+    for (auto& p : pts) world.push_back(m.Apply({p.x, p.y, 0}).xy());
+    return Rect::Bounds(world.data(), world.size());
 }
 }  // namespace
 

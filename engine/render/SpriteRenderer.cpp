@@ -49,14 +49,7 @@ void SpriteRenderer::WorldCorners(const Affine2D& m, Vec2 out[4]) const {
 Rect SpriteRenderer::WorldBounds() const {
     Vec2 c[4];
     WorldCorners(c);
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, c[i].x);
-        x1 = std::max(x1, c[i].x);
-        y0 = std::min(y0, c[i].y);
-        y1 = std::max(y1, c[i].y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
+    return Rect::Bounds(c, 4);
 }
 
 SpriteMask::SpriteMask() {
