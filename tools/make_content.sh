@@ -17,6 +17,7 @@ if ! "$PY" -c 'import PIL' 2>/dev/null || [ ! -f "$FONT" ]; then
 fi
 "$PY" tools/bake_atlas.py
 "$PY" tools/make_maps.py --seed "$SEED"
+"$PY" tools/make_ui_art.py
 "$PY" tools/make_sounds.py --seed "$SEED"
 "$PY" tools/make_levels.py --seed "$SEED"
 "$PY" tools/check_levels.py --stats

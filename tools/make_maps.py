@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws the level map backgrounds, the theme previews and the UI pictures with PIL.
+"""Draws the level map backgrounds and the theme previews with PIL.
 
 Everything is procedural (no source art): textures are built from seeded value noise,
 wood grain, tiles, planks, grass blades, sand ripples, water waves and simple shapes.
@@ -8,7 +8,6 @@ Each theme keeps one palette and kind of place; its four levels vary the layout.
 Output (see docs/content.md):
   content/art/maps/t<theme>_l<level>.jpg   2000x3000 px (100 px per world unit, 20x30 units)
   content/art/ui/preview_t<theme>.png      400x300 theme button pictures
-  content/art/ui/*.png + ui.json           panel, slot, slot_done, check, button, hand, coin, curtain
 
 Usage: /usr/bin/python3 tools/make_maps.py [--seed N] [--out content/art] [--only t1_l2]
 Deterministic: all randomness comes from random.Random(seed + per-picture salt).
@@ -718,162 +717,8 @@ MAPS = {
 
 
 # ------------------------------------------------------------------------------------
-# UI pictures
+# theme previews
 # ------------------------------------------------------------------------------------
-SS = 4  # supersampling factor for smooth edges
-
-
-def _canvas(w, h):
-    return Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
-
-
-def _down(img):
-    return img.resize((img.size[0] // SS, img.size[1] // SS), Image.LANCZOS)
-
-
-def rounded_panel(w, h, radius, fill_top, fill_bottom, border, border_w, shadow=True):
-    img = _canvas(w, h)
-    m = Image.new("L", img.size, 0)
-    inset = 6 * SS if shadow else 0
-    ImageDraw.Draw(m).rounded_rectangle([inset // 2, 0, img.size[0] - 1 - inset // 2, img.size[1] - 1 - inset],
-                                        radius=radius * SS, fill=255)
-    if shadow:
-        sh = Image.new("L", img.size, 0)
-        ImageDraw.Draw(sh).rounded_rectangle([inset // 2, inset, img.size[0] - 1 - inset // 2, img.size[1] - 1],
-                                             radius=radius * SS, fill=90)
-        img.paste((0, 0, 0, 255), (0, 0), sh)
-        img.putalpha(sh)
-    grad = vgradient(img.size[0], img.size[1], fill_top, fill_bottom).convert("RGBA")
-    img.paste(grad, (0, 0), m)
-    inner = Image.new("L", img.size, 0)
-    b = border_w * SS
-    ImageDraw.Draw(inner).rounded_rectangle([inset // 2 + b, b, img.size[0] - 1 - inset // 2 - b,
-                                             img.size[1] - 1 - inset - b], radius=max(1, radius * SS - b), fill=255)
-    ring = ImageChops.subtract(m, inner)
-    img.paste(border + (255,), (0, 0), ring)
-    # gloss on the upper half
-    gl = Image.new("L", img.size, 0)
-    ImageDraw.Draw(gl).rounded_rectangle([inset // 2 + 2 * b, 2 * b, img.size[0] - 1 - inset // 2 - 2 * b,
-                                          int(img.size[1] * 0.42)], radius=max(1, radius * SS - 2 * b), fill=50)
-    img.paste((255, 255, 255, 255), (0, 0), ImageChops.multiply(gl, inner))
-    a = img.getchannel("A")
-    img.putalpha(ImageChops.lighter(a, m))
-    return _down(img)
-
-
-def check_mark(size=72):
-    img = _canvas(size, size)
-    d = ImageDraw.Draw(img)
-    s = size * SS
-    d.ellipse([2 * SS, 4 * SS, s - 2 * SS, s], fill=(30, 110, 40, 255))
-    d.ellipse([2 * SS, 2 * SS, s - 2 * SS, s - 4 * SS], fill=(70, 180, 70, 255), outline=(255, 255, 255, 255),
-              width=4 * SS)
-    pts = [(0.27 * s, 0.52 * s), (0.44 * s, 0.68 * s), (0.74 * s, 0.34 * s)]
-    d.line(pts, fill=(255, 255, 255, 255), width=int(0.12 * s), joint="curve")
-    for p in (pts[0], pts[-1]):
-        r = 0.06 * s
-        d.ellipse([p[0] - r, p[1] - r, p[0] + r, p[1] + r], fill=(255, 255, 255, 255))
-    return _down(img)
-
-
-def coin(size=72):
-    img = _canvas(size, size)
-    d = ImageDraw.Draw(img)
-    s = size * SS
-    d.ellipse([2 * SS, 5 * SS, s - 2 * SS, s - 1], fill=(170, 110, 10, 255))
-    d.ellipse([2 * SS, 1 * SS, s - 2 * SS, s - 5 * SS], fill=(250, 196, 40, 255), outline=(200, 140, 20, 255),
-              width=3 * SS)
-    d.ellipse([0.2 * s, 0.17 * s, 0.8 * s, 0.77 * s], outline=(230, 160, 30, 255), width=3 * SS)
-    # a star in the middle
-    cx, cy, r1, r2 = 0.5 * s, 0.47 * s, 0.2 * s, 0.085 * s
-    star = [(cx + (r1 if i % 2 == 0 else r2) * math.sin(i * math.pi / 5),
-             cy - (r1 if i % 2 == 0 else r2) * math.cos(i * math.pi / 5)) for i in range(10)]
-    d.polygon(star, fill=(255, 236, 140, 255), outline=(210, 150, 30, 255))
-    d.arc([0.12 * s, 0.1 * s, 0.88 * s, 0.84 * s], 200, 260, fill=(255, 250, 220, 255), width=4 * SS)
-    return _down(img)
-
-
-def hand_pointer(size=128):
-    """A round cartoon hand pointing up-left, white with a dark outline, in a soft ring."""
-    img = _canvas(size, size)
-    s = size * SS
-    ring = ImageDraw.Draw(img)
-    ring.ellipse([0.02 * s, 0.02 * s, 0.98 * s, 0.98 * s], fill=(255, 255, 255, 60),
-                 outline=(255, 255, 255, 200), width=3 * SS)
-    m = Image.new("L", img.size, 0)
-    d = ImageDraw.Draw(m)
-    # finger, palm, thumb, knuckles (all rounded)
-    d.rounded_rectangle([0.40 * s, 0.14 * s, 0.54 * s, 0.62 * s], radius=0.07 * s, fill=255)
-    d.rounded_rectangle([0.34 * s, 0.48 * s, 0.80 * s, 0.86 * s], radius=0.14 * s, fill=255)
-    d.ellipse([0.24 * s, 0.50 * s, 0.44 * s, 0.70 * s], fill=255)
-    for k in range(3):
-        x = 0.53 + k * 0.095
-        d.ellipse([x * s, 0.42 * s, (x + 0.12) * s, 0.60 * s], fill=255)
-    outline = m.filter(ImageFilter.MaxFilter(4 * SS + 1))
-    img.paste((40, 40, 60, 255), (0, 0), outline)
-    img.paste((255, 255, 255, 255), (0, 0), m)
-    dd = ImageDraw.Draw(img)
-    for k in range(2):
-        x = 0.625 + k * 0.095
-        dd.line([(x * s, 0.50 * s), (x * s, 0.58 * s)], fill=(170, 170, 190, 255), width=2 * SS)
-    dd.arc([0.42 * s, 0.15 * s, 0.52 * s, 0.23 * s], 200, 340, fill=(200, 210, 230, 255), width=2 * SS)
-    img = img.rotate(-20, resample=Image.BICUBIC, center=(s / 2, s / 2))
-    return _down(img)
-
-
-def hand_hotspot(size=128):
-    """Pixel of hand.png where the fingertip touches (the point the tutorial aims at)."""
-    x, y = 0.47 - 0.5, 0.145 - 0.5            # fingertip before the 20 degree turn
-    a = math.radians(20)                       # clockwise on screen
-    return [round(size * (0.5 + x * math.cos(a) - y * math.sin(a))),
-            round(size * (0.5 + x * math.sin(a) + y * math.cos(a)))]
-
-
-def curtain(w=540, h=960):
-    """Full-screen loading curtain: velvet folds in the game's deep blue, stretchable."""
-    col = Image.new("RGB", (w, 1))
-    for x in range(w):
-        v = 0.5 + 0.5 * math.sin(x / w * 2 * math.pi * 7)
-        v = v ** 1.6
-        col.putpixel((x, 0), mix((18, 24, 60), (62, 78, 150), v))
-    img = col.resize((w, h))
-    img = Image.composite(img, vgradient(w, h, (10, 12, 30), (10, 12, 30)),
-                          Image.linear_gradient("L").resize((w, h)).point(lambda v: 255 - v // 3))
-    d = ImageDraw.Draw(img)
-    for x in range(0, w, 6):
-        d.point((x, h - 40), fill=(200, 170, 80))
-    d.rectangle([0, h - 36, w, h], fill=(190, 150, 60))
-    d.rectangle([0, h - 36, w, h - 30], fill=(230, 200, 110))
-    return img
-
-
-def make_ui(out_dir):
-    ui = os.path.join(out_dir, "ui")
-    os.makedirs(ui, exist_ok=True)
-    pics = {
-        "panel": (rounded_panel(160, 160, 36, (255, 250, 238), (242, 228, 200), (150, 104, 60), 5), [44, 44, 44, 50]),
-        "slot": (rounded_panel(112, 112, 24, (255, 255, 255), (232, 226, 214), (200, 180, 150), 3), [30, 30, 30, 36]),
-        "slot_done": (rounded_panel(112, 112, 24, (210, 244, 196), (150, 214, 130), (70, 150, 60), 3), [30, 30, 30, 36]),
-        "button": (rounded_panel(280, 104, 44, (120, 210, 90), (50, 150, 50), (30, 100, 30), 5), [50, 44, 50, 50]),
-        "check": (check_mark(72), None),
-        "coin": (coin(72), None),
-        "hand": (hand_pointer(128), None),
-        "curtain": (curtain(), None),
-    }
-    meta = {}
-    for name, (img, border) in pics.items():
-        img.save(os.path.join(ui, name + ".png"), optimize=True)
-        entry = {"file": f"art/ui/{name}.png", "w": img.size[0], "h": img.size[1]}
-        if border:
-            entry["border"] = border   # 9-slice insets: left, top, right, bottom (px)
-        if name == "hand":
-            entry["hotspot"] = hand_hotspot(img.size[0])   # fingertip, px from the top left
-        meta[name] = entry
-    with open(os.path.join(ui, "ui.json"), "w") as f:
-        f.write("{\"pictures\": {\n" + ",\n".join(f"  {json.dumps(k)}: {json.dumps(v)}" for k, v in meta.items())
-                + "\n}}\n")
-
-
 def make_preview(theme, map_img, out_dir, rng, atlas, sprites):
     """400x300 theme button picture: a crop of the first map with some of its objects."""
     crop_w = 1000
@@ -921,8 +766,6 @@ def main():
         print(f"make_maps: {name}.jpg {os.path.getsize(os.path.join(maps_dir, name + '.jpg')) // 1024} KB")
         if lv == 0:
             make_preview(t, img, args.out, random.Random(args.seed * 77 + t), atlas, sprites)
-    if not args.only:
-        make_ui(args.out)
     assert len(THEMES) == 3
 
 
