@@ -1,20 +1,44 @@
 #include "game/support/TextFormatter.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace game {
 
 namespace {
-// value rounded half away from zero at `decimals`, at least `intDigits` integer digits.
-std::string Fixed(double value, int decimals, int intDigits) {
-    double scale = std::pow(10.0, decimals);
-    double rounded = std::floor(std::fabs(value) * scale + 0.5) / scale;
-    if (value < 0) rounded = -rounded;
+// The value rounded half away from zero at `decimals`, with at least `intDigits` integer digits. The
+// rounding works on the shortest decimal text of the float: 1.005f is stored as 1.00499..., and the
+// player expects the 1.005 they would write to give 1.01.
+std::string Fixed(float value, int decimals, int intDigits) {
     char buffer[64];
-    int width = intDigits + (decimals > 0 ? decimals + 1 : 0);
-    std::snprintf(buffer, sizeof buffer, "%0*.*f", width, decimals, rounded);
-    return buffer;
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+    if (error != std::errc()) return "0";
+    std::string text(buffer, end);
+    std::size_t point = text.find('.');
+    std::string whole = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    fraction.resize(static_cast<std::size_t>(decimals) + 1, '0');
+    bool up = fraction.back() >= '5';
+    fraction.pop_back();
+
+    std::string digits = whole + fraction;
+    if (up) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[i - 1];
+    }
+    whole = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+    fraction = digits.substr(whole.size());
+    if (whole.size() < static_cast<std::size_t>(intDigits))
+        whole.insert(0, static_cast<std::size_t>(intDigits) - whole.size(), '0');
+    std::string out = value < 0 ? "-" + whole : whole;
+    if (decimals > 0) out += "." + fraction;
+    return out;
 }
 }  // namespace
 

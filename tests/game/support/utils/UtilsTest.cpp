@@ -31,13 +31,15 @@ TEST(TextFormatterTest, CompactNumbers) {
         float value;
         const char* expected;
     };
+    // 1005 and 1015: the float quotient lies just below the decimal half, which still rounds up.
     const Case cases[] = {
         {0, "0"},         {999, "999"},       {999.7f, "999"},  {-1, "-1"},       {-1500, "-1500"},
         {-0.5f, "-1"},    {1000, "1.00K"},    {1500, "1.50K"},  {9999, "10.00K"}, {10000, "10.0K"},
         {12345, "12.3K"}, {99999, "100.0K"},  {100000, "100K"}, {123456, "123K"}, {999999, "1000K"},
         {1e6f, "1.00M"},  {2500000, "2.50M"}, {1e9f, "1.00B"},  {1e12f, "1.00T"}, {1e15f, "1.00q"},
         {1e18f, "1.00Q"}, {1e21f, "1.00s"},   {1e24f, "1.00S"}, {1e27f, "1.00O"}, {1e30f, "1.00N"},
-        {1e33f, "1.00D"}, {1e36f, "1.00U"},   {5e37f, "50.0U"}, {3e38f, "300U"},
+        {1e33f, "1.00D"}, {1e36f, "1.00U"},   {5e37f, "50.0U"}, {3e38f, "300U"},  {1005, "1.01K"},
+        {1015, "1.02K"},
     };
     for (const Case& c : cases) EXPECT_EQ(TextFormatter::FormatNumber(c.value), c.expected) << c.value;
     EXPECT_EQ(TextFormatter::ToFormattedString(1500), "1.50K");
