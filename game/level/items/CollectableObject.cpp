@@ -8,6 +8,7 @@
 #include "engine/async/Wait.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/level/flow/ILevelCompletionHandler.h"
@@ -92,6 +93,7 @@ void CollectableObject::OnTouched() {
     // Everything hanging on the pick (the registry, and on the last object the level's end) runs inside.
     engine::Ref<CollectableObject> self(this);
     _isPicked = true;
+    StopTakingPresses();
     OnPicked.Invoke(this);
     if (!self) return;
 
@@ -110,6 +112,13 @@ void CollectableObject::OnTouched() {
         if (engine::SpriteRenderer* renderer = interactive->Renderer())
             renderer->sortingOrder = PICKED_SORTING_ORDER;
     PlayPickAnimation(std::move(target));
+}
+
+void CollectableObject::StopTakingPresses() {
+    // While it grows and flies it is drawn, and would be ray cast, above everything: its colliders would
+    // swallow the taps meant for its neighbours and for the map under its path.
+    for (engine::Collider2D* collider : gameObject().GetComponentsInChildren<engine::Collider2D>(true))
+        collider->SetEnabled(false);
 }
 
 void CollectableObject::PlayPickAnimation(TargetFunction target) {

@@ -74,6 +74,7 @@ class CollectableObject : public engine::Component, public engine::Injectable<Co
     void OnDestroy() override;
 
   private:
+    void StopTakingPresses();
     void PlayPickAnimation(TargetFunction target);
     engine::Task<> Flight(TargetFunction target, engine::CancellationToken token);
 

@@ -11,6 +11,8 @@
 #include "engine/ui/UiFactory.h"
 #include "game/camera/InputHandler.h"
 #include "game/level/items/CollectableObjectsList.h"
+#include "game/level/wrongtap/WrongObject.h"
+#include "game/level/wrongtap/WrongTapLogic.h"
 #include "tests/game/level/LevelTestSupport.h"
 
 using namespace level_test;
@@ -148,6 +150,44 @@ TEST_F(PickTest, PickAnimationAndFlightTimes) {
             << c.name;
         (void)lastActive;
     }
+}
+
+// A picked object grows over its neighbours and then flies over the map, drawn above everything: it
+// must leave their taps to them, and a tap on the bare map under its path is a wrong tap.
+TEST_F(PickTest, PickedObjectLeavesLaterTapsToWhatLiesUnderIt) {
+    game::WrongTapLogic wrongTaps;
+    int wrong = 0;
+    auto tapSub = wrongTaps.PlayTap.Subscribe([&] { ++wrong; });
+    engine::SceneObject* map = engine::SceneObject::Create("Map");
+    map->AddComponent<engine::BoxCollider2D>()->size = {40, 30};
+    map->AddComponent<game::InteractiveObject>();
+    map->SetActive(false);  // injected before its creation step, as the container does it
+    map->AddComponent<game::WrongObject>()->Construct(wrongTaps, {});
+    map->SetActive(true);
+
+    FixedTarget target;
+    target.target = {0, -4, 0};
+    auto* a = MakeObject("a", kind, {0, 0, 0});
+    auto* b = MakeObject("b", kind, {0.7f, 0, 0});
+    a->Construct(engine::Optional<game::ICollectTargetProvider>(&target), {});
+
+    TapObject(a);
+    ASSERT_TRUE(a->IsPicked());
+    StepSeconds(0.25f);
+    // Half grown, A's picture now covers B's centre and is drawn above B.
+    ASSERT_TRUE(a->Interactive()->Renderer()->WorldBounds().Contains(b->transform().position().xy()));
+    TapObject(b);
+    EXPECT_TRUE(b->IsPicked());
+    EXPECT_EQ(wrong, 0);
+
+    // Mid-flight, straight down from where it was: nothing but the map lies under it.
+    StepSeconds(0.4f);
+    engine::Vec3 flying = a->transform().position();
+    ASSERT_TRUE(a->gameObject().activeSelf());
+    ASSERT_LT(flying.y, -0.5f);
+    TapObject(a);
+    StepSeconds(game::WrongObject::AWAIT_SEC + 0.05f);
+    EXPECT_EQ(wrong, 1);
 }
 
 TEST_F(PickTest, WithoutAFlightTargetTheObjectShrinksInPlace) {
