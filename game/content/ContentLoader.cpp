@@ -1,5 +1,6 @@
 #include "game/content/ContentLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -7,32 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/content/ConfigLoader.h"
 #include "game/content/JsonFields.h"
 
 namespace game {
 namespace fs = std::filesystem;
 namespace {
 
-std::optional<nlohmann::json> ReadJson(const fs::path& dir, const std::string& file,
-                                       ContentProblems& problems) {
-    std::ifstream in(dir / file, std::ios::binary);
-    if (!in) {
-        problems.push_back({file, "(file)", "cannot be read"});
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    try {
-        return nlohmann::json::parse(ss.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        problems.push_back({file, "(syntax)", std::string("not valid JSON: ") + e.what()});
-        return std::nullopt;
-    }
-}
-
 std::set<std::string> AtlasNames(const fs::path& dir, ContentProblems& problems) {
     std::set<std::string> names;
-    auto json = ReadJson(dir, ContentLoader::OBJECTS_ATLAS, problems);
+    auto json = ReadJsonFile(dir, ContentLoader::OBJECTS_ATLAS, problems);
     if (!json) return names;
     if (!json->is_object() || !json->contains("sprites") || !(*json)["sprites"].is_object()) {
         problems.push_back({ContentLoader::OBJECTS_ATLAS, "sprites", "missing (expected an object)"});
@@ -43,8 +28,9 @@ std::set<std::string> AtlasNames(const fs::path& dir, ContentProblems& problems)
 }
 
 std::optional<LevelDefinition> ParseLevel(const fs::path& dir, const std::string& file,
-                                          const std::set<std::string>& sprites, ContentProblems& problems) {
-    auto json = ReadJson(dir, file, problems);
+                                          const std::set<std::string>& sprites,
+                                          const CurrencyConfig& currencies, ContentProblems& problems) {
+    auto json = ReadJsonFile(dir, file, problems);
     if (!json) return std::nullopt;
     std::size_t before = problems.size();
     LevelDefinition level;
@@ -100,6 +86,10 @@ std::optional<LevelDefinition> ParseLevel(const fs::path& dir, const std::string
         level.Reward = st.Int("Reward", false, 80);
         level.Currency = st.String("Currency", false, "Coins");
         st.RejectUnknown();
+        if (!currencies.Find(level.Currency))
+            problems.push_back(
+                {file, "settings.Currency",
+                 "currency '" + level.Currency + "' is not configured in " + ConfigLoader::CURRENCIES_FILE});
     }
     std::set<std::string> kindIcons;
     {
@@ -174,6 +164,37 @@ std::optional<LevelDefinition> ParseLevel(const fs::path& dir, const std::string
             level.decoys.push_back(d);
         }
     }
+    {
+        // Coins sit above every picture of the map unless the file says otherwise, so none is covered.
+        int top = 0;
+        for (auto& o : level.objects) top = std::max(top, o.order);
+        for (auto& d : level.decoys) top = std::max(top, d.order);
+        const auto& coins = root.Array("coins", false);
+        for (std::size_t i = 0; i < coins.size(); ++i) {
+            std::string path = "coins[" + std::to_string(i) + "]";
+            JsonFields f(coins[i], file, path, problems);
+            CoinDefinition c;
+            c.id = f.String("id");
+            f.Vec2("position", c.position.x, c.position.y);
+            c.amount = f.Int("amount");
+            c.currency = f.String("currency", false, level.Currency);
+            c.rv = f.Bool("rv", false, false);
+            c.order = f.Int("order", false, top + 1 + static_cast<int>(i));
+            f.RejectUnknown();
+            if (f.Has("id") && c.id.find_first_not_of(" \t") == std::string::npos)
+                problems.push_back({file, path + ".id", "must not be empty"});
+            if (f.Has("amount") && c.amount < 1)
+                problems.push_back({file, path + ".amount", "must be at least 1"});
+            if (!c.currency.empty() && !currencies.Find(c.currency))
+                problems.push_back(
+                    {file, path + ".currency",
+                     "currency '" + c.currency + "' is not configured in " + ConfigLoader::CURRENCIES_FILE});
+            if (f.Has("position") && !inside(c.position))
+                problems.push_back(
+                    {file, path + ".position", "coin '" + c.id + "' lies outside the map or movement area"});
+            level.coins.push_back(c);
+        }
+    }
     root.RejectUnknown();
     if (problems.size() != before) return std::nullopt;
     return level;
@@ -184,7 +205,9 @@ std::optional<LevelDefinition> ParseLevel(const fs::path& dir, const std::string
 std::optional<LevelDefinition> ContentLoader::LoadLevel(const fs::path& dir, const std::string& file,
                                                         ContentProblems& problems) {
     auto sprites = AtlasNames(dir, problems);
-    return ParseLevel(dir, file, sprites, problems);
+    auto currencies =
+        ConfigLoader::LoadCurrencies(dir, ConfigLoader::UiPictureNames(dir, problems), problems);
+    return ParseLevel(dir, file, sprites, currencies, problems);
 }
 
 std::optional<GameContent> ContentLoader::Load(const fs::path& dir, ContentProblems& problems) {
@@ -192,7 +215,9 @@ std::optional<GameContent> ContentLoader::Load(const fs::path& dir, ContentProbl
     GameContent content;
     content.directory = dir.string();
     auto sprites = AtlasNames(dir, problems);
-    auto json = ReadJson(dir, THEMES_FILE, problems);
+    auto pictures = ConfigLoader::UiPictureNames(dir, problems);
+    content.currencies = ConfigLoader::LoadCurrencies(dir, pictures, problems);
+    auto json = ReadJsonFile(dir, THEMES_FILE, problems);
     if (!json) return std::nullopt;
     JsonFields root(*json, THEMES_FILE, "", problems);
     const auto& themes = root.Array("themes");
@@ -226,15 +251,19 @@ std::optional<GameContent> ContentLoader::Load(const fs::path& dir, ContentProbl
             std::string file = levels[l].get<std::string>();
             theme.Levels.push_back(file);
             if (!loaded.insert(file).second) continue;  // a level may be listed twice; it is read once
-            auto level = ParseLevel(dir, file, sprites, problems);
+            auto level = ParseLevel(dir, file, sprites, content.currencies, problems);
             if (!level) continue;
-            for (std::size_t i = 0; i < level->objects.size(); ++i) {
-                auto& id = level->objects[i].id;
+            // Hidden objects and coins share the saved list of what was taken, so they share ids' space.
+            auto claim = [&](const std::string& id, const std::string& field) {
                 auto [it, fresh] = idOwner.emplace(id, file);
                 if (!fresh)
-                    problems.push_back({file, "objects[" + std::to_string(i) + "].id",
-                                        "id '" + id + "' is used again (first in " + it->second + ")"});
-            }
+                    problems.push_back(
+                        {file, field, "id '" + id + "' is used again (first in " + it->second + ")"});
+            };
+            for (std::size_t i = 0; i < level->objects.size(); ++i)
+                claim(level->objects[i].id, "objects[" + std::to_string(i) + "].id");
+            for (std::size_t i = 0; i < level->coins.size(); ++i)
+                claim(level->coins[i].id, "coins[" + std::to_string(i) + "].id");
             content.levels.push_back(std::move(*level));
         }
         content.themes.push_back(std::move(theme));

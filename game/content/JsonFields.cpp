@@ -1,6 +1,27 @@
 #include "game/content/JsonFields.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace game {
+
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& dir, const std::string& file,
+                                           ContentProblems& problems) {
+    std::ifstream in(dir / file, std::ios::binary);
+    if (!in) {
+        problems.push_back({file, "(file)", "cannot be read"});
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        return nlohmann::json::parse(ss.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        problems.push_back({file, "(syntax)", std::string("not valid JSON: ") + e.what()});
+        return std::nullopt;
+    }
+}
+
 namespace {
 const nlohmann::json& Null() {
     static const nlohmann::json null;
@@ -59,6 +80,16 @@ int JsonFields::Int(const char* name, bool required, int fallback) {
         return fallback;
     }
     return v.get<int>();
+}
+
+bool JsonFields::Bool(const char* name, bool required, bool fallback) {
+    const auto& v = Member(name, required, "true or false");
+    if (v.is_null()) return fallback;
+    if (!v.is_boolean()) {
+        Problem(name, "must be true or false");
+        return fallback;
+    }
+    return v.get<bool>();
 }
 
 bool JsonFields::Vec2(const char* name, float& x, float& y, bool required) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -7,6 +9,11 @@
 #include "game/content/ContentProblem.h"
 
 namespace game {
+
+// The JSON document of a content file (relative to the content directory); none, with a problem
+// naming the file, when it cannot be read or is not JSON.
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& dir, const std::string& file,
+                                           ContentProblems& problems);
 
 // Reads the members of one JSON object, reporting missing, mistyped and unknown members with the
 // file and the member's path.
@@ -18,6 +25,7 @@ class JsonFields {
     std::string String(const char* name, bool required = true, const std::string& fallback = "");
     float Number(const char* name, bool required = true, float fallback = 0);
     int Int(const char* name, bool required = true, int fallback = 0);
+    bool Bool(const char* name, bool required = true, bool fallback = false);
     bool Vec2(const char* name, float& x, float& y, bool required = true);
     // The member if it is an object (or array), else a null value and a problem when required.
     const nlohmann::json& Object(const char* name, bool required = true);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/content/EconomyDefinitions.h"
 
 namespace game {
 
@@ -24,6 +25,16 @@ struct DecoyDefinition {
     float scale = 1;
     float rotation = 0;
     int order = 50;
+};
+
+// A pile of coins placed on the map: tapping it pays `amount` of `currency` once per level.
+struct CoinDefinition {
+    std::string id;  // unique across the whole game, like hidden objects' ids
+    engine::Vec2 position;
+    int amount = 1;
+    std::string currency;  // a configured currency id; the level's settings.Currency when not given
+    bool rv = false;       // a pile paid only for a rewarded video
+    int order = 0;         // sorting order; when not given, above every decoy and hidden object
 };
 
 struct KindDefinition {
@@ -56,6 +67,7 @@ struct LevelDefinition {
     std::vector<KindDefinition> kinds;
     std::vector<ObjectDefinition> objects;
     std::vector<DecoyDefinition> decoys;
+    std::vector<CoinDefinition> coins;
 };
 
 struct ThemeDefinition {
@@ -70,6 +82,7 @@ struct GameContent {
     std::string directory;
     std::vector<ThemeDefinition> themes;
     std::vector<LevelDefinition> levels;  // every level file named by a theme, in theme order
+    CurrencyConfig currencies;
     const LevelDefinition* FindLevel(const std::string& file) const {
         for (auto& l : levels)
             if (l.file == file) return &l;

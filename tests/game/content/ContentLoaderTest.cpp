@@ -38,6 +38,10 @@ class ContentFixture : public ::testing::Test {
              json::array({{{"id", "a1"}, {"kind", "apple"}, {"picture", "apple"}, {"position", {1, 2}}}})},
             {"decoys", json::array({{{"picture", "cup"}, {"position", {0, 0}}}})}};
         themes = {{"themes", json::array({{{"name", "Kitchen"}, {"levels", {"levels/a.json"}}}})}};
+        ui = {{"pictures", {{"coin", {{"file", "art/ui/coin.png"}}}}}};
+        currencies = {{"_currencies", json::array({{{"_id", "Coins"}, {"_icon", "coin"}},
+                                                   {{"_id", "Gems"}, {"_icon", "coin"}}})},
+                      {"_softCurrency", "Coins"}};
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -45,6 +49,10 @@ class ContentFixture : public ::testing::Test {
         std::ofstream(dir / "art" / "objects.json") << atlas.dump();
         std::ofstream(dir / "levels" / "a.json") << level.dump();
         std::ofstream(dir / "themes.json") << themes.dump();
+        fs::create_directories(dir / "art" / "ui");
+        fs::create_directories(dir / "config");
+        std::ofstream(dir / "art" / "ui" / "ui.json") << ui.dump();
+        std::ofstream(dir / "config" / "Currencies.json") << currencies.dump();
     }
     game::ContentProblems Load() {
         Write();
@@ -60,7 +68,7 @@ class ContentFixture : public ::testing::Test {
     }
 
     fs::path dir;
-    json atlas, level, themes;
+    json atlas, level, themes, ui, currencies;
 };
 
 TEST_F(ContentFixture, ValidContentLoadsEveryField) {
@@ -75,6 +83,34 @@ TEST_F(ContentFixture, ValidContentLoadsEveryField) {
     EXPECT_EQ(l.objects[0].position, (engine::Vec2{1, 2}));
     EXPECT_EQ(l.MaxCountAtSegment, 2);  // default kept when absent
     EXPECT_EQ(content->themes[0].NextThemeUnlocksAfter, 3);
+}
+
+// Coins take the level's currency and sit above every picture of the map unless the file says otherwise.
+TEST_F(ContentFixture, CoinsDefaultToTheLevelsCurrencyAboveTheMap) {
+    level["settings"]["Currency"] = "Gems";
+    level["objects"][0]["order"] = 70;
+    level["decoys"][0]["order"] = 90;
+    level["coins"] = {{{"id", "c1"}, {"position", {2, 3}}, {"amount", 5}},
+                      {{"id", "c2"},
+                       {"position", {4, 5}},
+                       {"amount", 50},
+                       {"rv", true},
+                       {"currency", "Coins"},
+                       {"order", 12}}};
+    Write();
+    game::ContentProblems problems;
+    auto content = game::ContentLoader::Load(dir, problems);
+    ASSERT_TRUE(content) << (problems.empty() ? "" : problems[0].ToString());
+    const auto& coins = content->levels[0].coins;
+    ASSERT_EQ(coins.size(), 2u);
+    EXPECT_EQ(coins[0].currency, "Gems");
+    EXPECT_FALSE(coins[0].rv);
+    EXPECT_GT(coins[0].order, 90);
+    EXPECT_EQ(coins[0].position, (engine::Vec2{2, 3}));
+    EXPECT_EQ(coins[1].currency, "Coins");
+    EXPECT_TRUE(coins[1].rv);
+    EXPECT_EQ(coins[1].order, 12);
+    EXPECT_EQ(coins[1].amount, 50);
 }
 
 // Each broken file must give a problem naming the file and the field.
@@ -107,6 +143,49 @@ TEST_F(ContentFixture, EachKindOfProblemNamesFileAndField) {
          "levels/a.json", "kinds"},
         {"theme without levels", [](ContentFixture& f) { f.themes["themes"][0]["levels"] = json::array(); },
          "themes.json", "themes[0].levels"},
+        {"coin paying nothing",
+         [](ContentFixture& f) {
+             f.level["coins"] = {{{"id", "c1"}, {"position", {0, 0}}, {"amount", 0}}};
+         },
+         "levels/a.json", "coins[0].amount"},
+        {"coin off the map",
+         [](ContentFixture& f) {
+             f.level["coins"] = {{{"id", "c1"}, {"position", {0, 99}}, {"amount", 5}}};
+         },
+         "levels/a.json", "coins[0].position"},
+        {"coin with an object's id",
+         [](ContentFixture& f) {
+             f.level["coins"] = {{{"id", "a1"}, {"position", {0, 0}}, {"amount", 5}}};
+         },
+         "levels/a.json", "coins[0].id"},
+        {"coin rv flag not a bool",
+         [](ContentFixture& f) {
+             f.level["coins"] = {{{"id", "c1"}, {"position", {0, 0}}, {"amount", 5}, {"rv", 1}}};
+         },
+         "levels/a.json", "coins[0].rv"},
+        {"level paying an unknown currency",
+         [](ContentFixture& f) { f.level["settings"]["Currency"] = "Pearls"; }, "levels/a.json",
+         "settings.Currency"},
+        {"coin of an unknown currency",
+         [](ContentFixture& f) {
+             f.level["coins"] = {{{"id", "c1"}, {"position", {0, 0}}, {"amount", 5}, {"currency", "Pearls"}}};
+         },
+         "levels/a.json", "coins[0].currency"},
+        {"currency without its picture",
+         [](ContentFixture& f) { f.currencies["_currencies"][1]["_icon"] = "pearl"; },
+         "config/Currencies.json", "_currencies[1]._icon"},
+        {"currency listed twice", [](ContentFixture& f) { f.currencies["_currencies"][1]["_id"] = "Coins"; },
+         "config/Currencies.json", "_currencies[1]._id"},
+        {"capped currency without a cap",
+         [](ContentFixture& f) { f.currencies["_currencies"][1]["_isInfinite"] = false; },
+         "config/Currencies.json", "_currencies[1]._maxCount"},
+        {"soft currency not listed", [](ContentFixture& f) { f.currencies["_softCurrency"] = "Pearls"; },
+         "config/Currencies.json", "_softCurrency"},
+        {"currency colour out of range",
+         [](ContentFixture& f) {
+             f.currencies["_currencies"][0]["_textColor"] = {1, 2, 0, 1};
+         },
+         "config/Currencies.json", "_currencies[0]._textColor"},
         {"missing level file",
          [](ContentFixture& f) { f.themes["themes"][0]["levels"] = {"levels/zz.json"}; }, "levels/zz.json",
          "(file)"},

@@ -1,0 +1,25 @@
+#pragma once
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "game/content/ContentProblem.h"
+#include "game/content/EconomyDefinitions.h"
+
+namespace game {
+
+// Reads and checks the configuration files under content/config/ that the economy uses. Each
+// problem names the file and the field; ContentLoader::Load runs these with the rest of the content.
+class ConfigLoader {
+  public:
+    static constexpr const char* CURRENCIES_FILE = "config/Currencies.json";
+    static constexpr const char* UI_ART_FILE = "art/ui/ui.json";
+
+    // The interface pictures a config may name: those in art/ui/ui.json and the stand-ins.
+    static std::set<std::string> UiPictureNames(const std::filesystem::path& dir, ContentProblems& problems);
+
+    static CurrencyConfig LoadCurrencies(const std::filesystem::path& dir,
+                                         const std::set<std::string>& pictures, ContentProblems& problems);
+};
+
+}  // namespace game
