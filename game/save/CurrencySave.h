@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "game/save/StringIntMap.h"
@@ -16,6 +18,14 @@ class CurrencySave {
     explicit CurrencySave(SaveAction saveAction) : _saveAction(std::move(saveAction)) {}
 
     StringIntMap CurrencyAmounts;
+
+    // The stored amount; an id without an entry gets one with 0 first (without saving).
+    std::int32_t GetValue(std::string_view id) { return CurrencyAmounts[id]; }
+    // Inserts or overwrites the entry, then saves.
+    void UpdateCount(std::string_view id, std::int32_t amount) {
+        CurrencyAmounts.Set(id, amount);
+        Save();
+    }
 
     void Save() const {
         if (_saveAction) _saveAction();

@@ -74,6 +74,19 @@ int SaveGame::RepairAfterLoad() {
         repairs += ClampMember(prefix + "LastStageCompleted", level.LastStageCompleted, 0,
                                LevelSaveData::MAX_STAGES);
     }
+    // No counter may show a negative amount; a negative Add is allowed at run time but not kept.
+    for (const auto& [id, amount] : CurrencySave.CurrencyAmounts.Entries())
+        if (amount < 0) {
+            std::int32_t value = amount;
+            repairs += ClampMember("CurrencySave.CurrencyAmounts[" + id + "]", value, 0, INT32_MAX);
+            CurrencySave.CurrencyAmounts.Set(id, value);
+        }
+    for (const auto& [id, count] : BoostersSave.BoosterCounts.Entries())
+        if (count < 0) {
+            std::int32_t value = count;
+            repairs += ClampMember("BoostersSave.BoosterCounts[" + id + "]", value, 0, INT32_MAX);
+            BoostersSave.BoosterCounts.Set(id, value);
+        }
     repairs += DropRepeatsOf("CollectableDatas", CollectableDatas);
     repairs += DropRepeatsOf("TutorialData.Completed", TutorialData.Completed);
     repairs += ClampMember("Settings.SoundVolume", Settings.SoundVolume, 0.0f, 1.0f);

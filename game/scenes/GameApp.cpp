@@ -5,18 +5,58 @@
 #include "engine/di/DiContainer.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "game/bot/AutoPlayer.h"
+#include "game/currency/CurrencyInstaller.h"
+#include "game/currency/ICurrencySystem.h"
+#include "game/events/EconomyEvents.h"
 #include "game/progression/LevelLoaderInstaller.h"
 #include "game/progression/SceneLoader.h"
 #include "game/save/GameSaver.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/UiArt.h"
 #include "game/support/Random.h"
 
 namespace game {
+
+namespace {
+CurrencyDataList MakeCurrencies(const CurrencyConfig& config) {
+    CurrencyDataList list;
+    for (const auto& c : config.currencies) {
+        auto data = std::make_shared<CurrencyData>();
+        data->_id = c.id;
+        data->_isInfinite = c.isInfinite;
+        data->_maxCount = c.maxCount;
+        data->_icon = UiArt::Get(c.icon);
+        data->_textColor = c.textColor;
+        data->_displayName = c.displayName;
+        list.push_back(data);
+    }
+    return list;
+}
+
+CurrencyDataPtr FindCurrency(const CurrencyDataList& list, const std::string& id) {
+    for (auto& c : list)
+        if (c->Id() == id) return c;
+    return nullptr;
+}
+}  // namespace
 
 GameApp::GameApp(engine::Engine& engine, GameContent content, Options options)
     : engine_(engine), content_(std::move(content)), options_(options) {}
 
 GameApp::~GameApp() = default;
+
+bool GameApp::InstallEconomy() {
+    auto& app = engine::DiContainer::App();
+    CurrencyDataList currencies = MakeCurrencies(content_.currencies);
+    GameCurrencies roles{FindCurrency(currencies, content_.currencies.softCurrency),
+                         FindCurrency(currencies, content_.currencies.ticketCurrency)};
+    CurrencyInstaller currencyInstaller(currencies, roles);
+    app.Install(currencyInstaller);
+    auto* currencySystem = app.Resolve<ICurrencySystem>();
+    if (!currencySystem) return false;
+    economyEvents_ = std::make_unique<EconomyEvents>(*currencySystem);
+    return true;
+}
 
 bool GameApp::Start() {
     if (options_.seedGiven) Random::SeedGame(options_.seed);
@@ -26,6 +66,7 @@ bool GameApp::Start() {
     for (auto& theme : container.Themes)
         if (!theme.PreviewFile.empty()) theme.Preview = engine::Assets::LoadSprite(theme.PreviewFile);
 
+    if (!InstallEconomy()) return false;
     auto& app = engine::DiContainer::App();
     LevelLoaderInstaller loaderInstaller(container, templates.curtain.Get());
     app.Install(loaderInstaller);

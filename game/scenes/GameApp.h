@@ -13,6 +13,7 @@ class HeadlessPlatform;
 namespace game {
 
 class AutoPlayer;
+class EconomyEvents;
 
 // The game's composition root: loads the save, binds the app-wide services, registers the scenes,
 // and opens the first one.
@@ -32,9 +33,13 @@ class GameApp {
     bool Start();
 
   private:
+    // The app-wide services of the economy, bound before any scene is built.
+    bool InstallEconomy();
+
     engine::Engine& engine_;
     GameContent content_;
     Options options_;
+    std::unique_ptr<EconomyEvents> economyEvents_;
 };
 
 }  // namespace game

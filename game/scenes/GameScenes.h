@@ -3,12 +3,19 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 #include "game/content/LevelDefinition.h"
+#include "game/currency/CurrencyData.h"
 #include "game/progression/LevelsContainer.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace game {
 
+class CurrencyView;
 class WindowData;
 
 inline constexpr const char* LAUNCH_SCENE = "Launch";
@@ -25,6 +32,13 @@ struct GameTemplates {
 // The level's win window (its template lives with the other templates).
 std::shared_ptr<const WindowData> WinWindowData();
 engine::SceneObject* BuildWinWindowTemplate(engine::SceneObject* holder);
+
+// The soft currency the counters show; none when the app has no currencies bound.
+CurrencyDataPtr SoftCurrency();
+// A pill with the currency's icon and amount (a CurrencyView) placed at `anchor` of the parent; none
+// without a currency.
+CurrencyView* BuildCurrencyCounter(engine::RectTransform& parent, const std::string& name,
+                                   CurrencyDataPtr currency, engine::Vec2 anchor, engine::Vec2 position);
 
 LevelsContainer MakeLevelsContainer(const GameContent& content);
 GameTemplates BuildTemplates();

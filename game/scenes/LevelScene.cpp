@@ -93,13 +93,14 @@ void BuildTopBar(RectTransform& root) {
     bar->rectTransform()->SetSizeDelta({0, 150});
     bar->rectTransform()->SetAnchoredPosition({0, 0});
     auto* title = UiFactory::CreateText("Level Name", bar->rectTransform(), "", 46, UiArt::Ink);
-    title->rectTransform()->Stretch(200, 60, 40, 0);
+    title->rectTransform()->Stretch(200, 60, 280, 0);
     title->gameObject().AddComponent<LevelNameView>();
     title->raycastTarget = false;
     auto* menu =
         UiFactory::CreateButton("Menu Button", bar->rectTransform(), "Menu", {170, 90}, UiArt::Accent);
     menu->gameObject().GetComponent<RectTransform>()->Place({0, 1}, {170, 90}, {105, -55});
     menu->gameObject().AddComponent<LoadMenuButton>();
+    BuildCurrencyCounter(*bar->rectTransform(), "Coins", SoftCurrency(), {1, 1}, {-145, -55});
 }
 
 Mask* BuildEndCurtain(RectTransform& root) {

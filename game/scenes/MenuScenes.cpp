@@ -155,6 +155,7 @@ void BuildMenuScene(Scene& scene, const GameTemplates& templates) {
     auto* progress = UiFactory::CreateText("Levels", root, "", 56, UiArt::Accent);
     progress->rectTransform()->Place({0.5f, 1}, {800, 90}, {0, -280});
     progress->gameObject().AddComponent<LevelsView>();
+    BuildCurrencyCounter(*root, "Coins", SoftCurrency(), {1, 1}, {-165, -70});
 
     auto* scroll = UiFactory::CreateScrollView("Themes", root, false, true);
     auto* scrollRect = scroll->gameObject().GetComponent<RectTransform>();

@@ -312,6 +312,22 @@ TEST_F(GameSaverTest, DamagedValuesAreRepairedOnLoadAndTheRestKept) {
     EXPECT_EQ(log_.Errors().size(), 7u);
 }
 
+// No counter may show a negative amount: a damaged save's negative currency amounts and booster
+// counts are set to 0 on load, naming the entry; the others are kept.
+TEST_F(GameSaverTest, NegativeAmountsAndCountsAreRepairedOnLoad) {
+    UsePlain();
+    WriteBytes(
+        SavePath(),
+        "{\"CurrencySave\":{\"CurrencyAmounts\":{\"m_Keys\":[\"Coins\",\"Tickets\"],\"m_Values\":[-40,3]}},"
+        "\"BoostersSave\":{\"BoosterCounts\":{\"m_Keys\":[\"compass\",\"magnet\"],\"m_Values\":[2,-1]}}}");
+    auto& save = GameSaver::Save();
+    EXPECT_EQ(save.CurrencySave.CurrencyAmounts, (StringIntMap{{"Coins", 0}, {"Tickets", 3}}));
+    EXPECT_EQ(save.BoostersSave.BoosterCounts, (StringIntMap{{"compass", 2}, {"magnet", 0}}));
+    EXPECT_EQ(log_.CountErrors("Save member CurrencySave.CurrencyAmounts[Coins] was -40, set to 0"), 1);
+    EXPECT_EQ(log_.CountErrors("Save member BoostersSave.BoosterCounts[magnet] was -1, set to 0"), 1);
+    EXPECT_EQ(log_.Errors().size(), 2u);
+}
+
 // ---- File-system failures ----
 
 // Makes a directory read-only while it lives. Root ignores permissions, so as root the effective
