@@ -18,7 +18,7 @@
 #include "game/ui/tweens/TweenExtension.h"
 #include "game/ui/tweens/TweenGroupExecute.h"
 #include "game/ui/tweens/TweenSequence.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/ui/tweens/TweenTestSupport.h"
 
 namespace {
 
@@ -27,38 +27,7 @@ using engine::Vec3;
 using game::ChangePositionTween;
 using game::ChangeScaleTween;
 
-// Frames of 1/16 s: sums of them are exact in binary, so a linear tween lands on exact values.
-class TweenComponentsTest : public testing_support::EngineFixture {
-  protected:
-    static constexpr float FRAME = 1.0f / 16;
-
-    TweenComponentsTest() { platform.fixedDelta = FRAME; }
-    ~TweenComponentsTest() override { engine::Time::SetTimeScale(1); }
-
-    void StepTime(float seconds) { Step(static_cast<int>(seconds / FRAME + 0.5f)); }
-
-    // A linear scale tween from 0 to 1 over `duration` on a new object.
-    ChangeScaleTween* Scale(const std::string& name, float duration, float delay = 0) {
-        auto* object = SceneObject::Create(name);
-        auto* t = object->AddComponent<ChangeScaleTween>();
-        t->StartScale = {0, 0, 0};
-        t->FinishScale = {1, 1, 1};
-        t->SetDuration(duration);
-        t->SetDelay(delay);
-        t->SetEaseType(engine::Ease::Linear);
-        return t;
-    }
-    static float X(const ChangeScaleTween* t) { return t->gameObject().transform().localScale().x; }
-
-    // Counts the events of an executable.
-    struct Counter {
-        int started = 0, completed = 0;
-        engine::Subscription a, b;
-        explicit Counter(game::Executable& e)
-            : a(e.OnStarted.Subscribe([this] { ++started; })),
-              b(e.OnCompleted.Subscribe([this] { ++completed; })) {}
-    };
-};
+using tween_test::TweenComponentsTest;
 
 TEST_F(TweenComponentsTest, RunsForwardAndBackwardThroughExactValues) {
     auto* t = Scale("Panel", 1);
