@@ -23,6 +23,7 @@ bool TweenBase::CanBeExecuted() const {
 }
 
 void TweenBase::Execute(bool straight) {
+    EnsureCreated();
     if (!CanBeExecuted()) return;
     if (ResetValueOnExecute()) {
         Stop();
@@ -98,6 +99,14 @@ engine::SceneObject* TweenBase::LinkObject() const {
 }
 
 void TweenBase::Awake() {
+    EnsureCreated();
+}
+
+// A sequence enabled in the same activation as its elements executes them before the engine has
+// created them; they are created on that first execute instead, exactly once.
+void TweenBase::EnsureCreated() {
+    if (created_) return;
+    created_ = true;
     if (!ResolveTarget()) {
         inert_ = true;
         return;

@@ -108,8 +108,11 @@ class TweenBase : public Executable {
     // Hooks OnExecutionCompleted to the engine tween (kill or completion callback).
     void HookCompletion(engine::Tween& tween);
     void ReleaseTween();
+    // The creation step (target, value override), run by Awake or by an earlier Execute.
+    void EnsureCreated();
 
     std::uint64_t killCallback_ = 0;
+    bool created_ = false;
     bool inert_ = false;
 };
 

@@ -19,6 +19,13 @@ void TweenGroupExecute::OnCloned(const engine::CloneMap& map) {
 }
 
 void TweenGroupExecute::Awake() {
+    EnsureCreated();
+}
+
+// Executed by a sequence enabled in the same activation, the group gathers its tweens then.
+void TweenGroupExecute::EnsureCreated() {
+    if (created_) return;
+    created_ = true;
     bool empty =
         std::none_of(_tweensToExecute.begin(), _tweensToExecute.end(), [](auto& t) { return bool(t); });
     if (_tweensToExecute.empty() || empty || GetTweensOnAwake) GetTweensFromChilds();
@@ -56,6 +63,7 @@ void TweenGroupExecute::Listen() {
 }
 
 void TweenGroupExecute::Execute(bool isStraight) {
+    EnsureCreated();
     if (!_maxDurationTween) return;
     if (FindMaxDurationTweenOnExecute) FindMaxDurationTween();
     Listen();

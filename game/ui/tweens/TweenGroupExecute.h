@@ -37,12 +37,15 @@ class TweenGroupExecute : public Executable {
     void OnCloned(const engine::CloneMap& map) override;
 
   private:
+    // The creation step (gather, measure), run by Awake or by an earlier Execute.
+    void EnsureCreated();
     void FindMaxDurationTween();
     void Listen();
 
     engine::Ref<TweenBase> _maxDurationTween;
     engine::Ref<TweenBase> listened_;
     engine::Subscription maxCompleted_;
+    bool created_ = false;
 };
 
 }  // namespace game
