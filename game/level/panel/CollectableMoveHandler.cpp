@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -47,8 +48,29 @@ ICollectTargetProvider::TargetFunction CollectableMoveHandler::GetTargetPosition
         const CollectableObjectUI* s = slotRef.Get();
         // The panel went away mid-flight: stay where we are and let the shrink finish.
         if (!s) return current;
+        NoteAim(slotRef);
         return SlotWorldPoint(*s, current.z);
     };
+}
+
+void CollectableMoveHandler::NoteAim(const engine::Ref<CollectableObjectUI>& slot) {
+    std::int64_t frame = engine::Time::frameCount();
+    std::erase_if(aimedAt_, [](const auto& entry) { return !entry.first; });
+    for (auto& [aimed, last] : aimedAt_)
+        if (aimed == slot) {
+            last = frame;
+            return;
+        }
+    aimedAt_.emplace_back(slot, frame);
+}
+
+bool CollectableMoveHandler::IsFlightAimingAt(const CollectableObjectUI& slot) const {
+    // A flight aims once a frame, in the task step: one that has not had its turn yet on this frame
+    // aimed on the last one.
+    std::int64_t frame = engine::Time::frameCount();
+    for (const auto& [aimed, last] : aimedAt_)
+        if (aimed.Get() == &slot) return last >= frame - 1;
+    return false;
 }
 
 engine::Vec3 CollectableMoveHandler::SlotWorldPoint(const CollectableObjectUI& slot, float z) const {

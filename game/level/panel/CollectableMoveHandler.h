@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/di/Optional.h"
@@ -34,6 +37,10 @@ class CollectableMoveHandler : public ICollectTargetProvider {
     // The world point under a slot's icon right now (see GetTargetPosition); `z` is kept.
     engine::Vec3 SlotWorldPoint(const CollectableObjectUI& slot, float z) const;
 
+    // A flight aimed at the slot on this frame or the last one: it is on its way there, so moving the
+    // slot now would make the flying object jump.
+    bool IsFlightAimingAt(const CollectableObjectUI& slot) const;
+
     engine::Ref<CollectableObjectsListUI> Interface;
 
     // An empty "Collect Target" object at the movement area's centre (z = -10), made on first use.
@@ -44,10 +51,13 @@ class CollectableMoveHandler : public ICollectTargetProvider {
 
   private:
     engine::Camera* Cam() const;
+    void NoteAim(const engine::Ref<CollectableObjectUI>& slot);
 
     engine::Ref<MovementArea> _movementArea;
     engine::Ref<engine::Camera> _cam;
     engine::Ref<engine::SceneObject> _collectingTarget;
+    // The last frame each slot was aimed at by a flight.
+    std::vector<std::pair<engine::Ref<CollectableObjectUI>, std::int64_t>> aimedAt_;
 };
 
 }  // namespace game

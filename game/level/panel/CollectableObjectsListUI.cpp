@@ -112,13 +112,26 @@ void CollectableObjectsListUI::OnSlotCompleted(CollectableObjectUI* slot) {
 
 engine::Task<> CollectableObjectsListUI::Reorder(engine::Ref<CollectableObjectUI> slot,
                                                  engine::CancellationToken token) {
+    ++_waitingReorders;
     co_await engine::Wait::Seconds(REORDER_DELAY, false, token);
+    // The move shifts this slot and every one after it; a flight follows its slot every frame, so it
+    // would jump with it. The move waits until those flights have landed.
+    co_await engine::Wait::Until([&] { return !slot || !FlightAimsAtOrAfter(*slot); }, token);
+    --_waitingReorders;
     CollectableObjectUI* s = slot.Get();
     if (!s) co_return;
     // Only a running focus scrolls back; a flag left over would cut the next focus short.
     if (IsScrolling()) _isReorder = true;
     s->transform().SetAsLastSibling();
     RebuildLayout();
+}
+
+bool CollectableObjectsListUI::FlightAimsAtOrAfter(const CollectableObjectUI& slot) const {
+    if (!_handler) return false;
+    int first = slot.transform().GetSiblingIndex();
+    for (const CollectableObjectUI* s : _items)
+        if (s && s->transform().GetSiblingIndex() >= first && _handler->IsFlightAimingAt(*s)) return true;
+    return false;
 }
 
 void CollectableObjectsListUI::ShowUIObject(CollectableObjectUI* uiObject, float /*scaleDelay*/) {
@@ -155,7 +168,8 @@ engine::Task<> CollectableObjectsListUI::ScrollRoutine(engine::Ref<CollectableOb
         co_await engine::Wait::NextFrame(token);
     }
 
-    co_await engine::Wait::Until([&] { return elapsed() >= SCROLL_WINDOW; }, token);
+    // A slot about to move to the end (waiting for its flight) still gets its scroll back.
+    co_await engine::Wait::Until([&] { return elapsed() >= SCROLL_WINDOW && _waitingReorders == 0; }, token);
     if (!_scroll) co_return;
 
     if (_isReorder) {

@@ -22,7 +22,8 @@ class CollectableObjectsList;
 
 // The item panel: a horizontally scrolling row with one slot per item kind. Built on its first frame
 // from the registry (kinds complete in the saved game go to the end of the row, in kind order); a
-// kind completed during play moves to the end 0.9 s later. A focus scrolls the row towards a slot.
+// kind completed during play moves to the end 0.9 s later, or once the flights into the slots the move
+// shifts have landed, if that is later. A focus scrolls the row towards a slot.
 class CollectableObjectsListUI : public engine::Component,
                                  public engine::Injectable<CollectableObjectsListUI> {
   public:
@@ -60,6 +61,8 @@ class CollectableObjectsListUI : public engine::Component,
     void Build();
     void OnSlotCompleted(CollectableObjectUI* slot);
     engine::Task<> Reorder(engine::Ref<CollectableObjectUI> slot, engine::CancellationToken token);
+    // A flight is on its way to this slot or to one after it in the row.
+    bool FlightAimsAtOrAfter(const CollectableObjectUI& slot) const;
     engine::Task<> ScrollRoutine(engine::Ref<CollectableObjectUI> slot, engine::CancellationToken token);
     void RebuildLayout();
 
@@ -70,6 +73,7 @@ class CollectableObjectsListUI : public engine::Component,
     std::vector<std::pair<engine::Ref<CollectableObjectUI>, std::uint64_t>> _reorderSubscriptions;
     engine::Task<> _scrollRoutine;
     bool _isReorder = false;
+    int _waitingReorders = 0;  // reorders whose delay or flights are not over yet
 };
 
 }  // namespace game

@@ -64,34 +64,51 @@ TEST_F(PanelTest, CountOfAKindWithThreeTargetsRisesThenClears) {
     }
 }
 
-// The completing pick raises onCompleted twice; the slot still moves to the end once, 0.9 s later,
-// and the row scrolls back to its start once 1 s has passed since the focus.
+// The completing pick raises onCompleted twice; the slot still moves to the end once, 0.9 s later or
+// when the object's flight to it has landed if that is later, and the row scrolls back to its start
+// once 1 s has passed since the focus and the slot has moved.
 TEST_F(PanelTest, CompletedKindMovesToTheEndAfterTheDelayAndTheRowScrollsBack) {
-    Load(EIGHT_KINDS);
-    CollectableObjectUI* slot = Slot("k5");
-    int completions = 0;
-    slot->onCompleted.Add([&](CollectableObjectUI*) { ++completions; });
+    struct Case {
+        const char* name;
+        float flightTime;  // the object's scale tween: its flight starts 0.5 s after the pick
+        float movedBy;     // seconds after the pick
+    };
+    const Case cases[] = {
+        {"flight over before the delay", 0.3f, game::CollectableObjectsListUI::REORDER_DELAY},
+        {"flight still on its way", 0.5f, 1.0f + 2 * platform.fixedDelta},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(EIGHT_KINDS);
+        CollectableObjectUI* slot = Slot("k5");
+        int completions = 0;
+        auto sub = slot->onCompleted.Subscribe([&](CollectableObjectUI*) { ++completions; });
+        game::CollectableObject* obj = Object("k50");
+        auto* tween = obj->gameObject().AddComponent<game::ChangeScaleTween>();
+        tween->SetDuration(c.flightTime);
+        obj->_scaleTween = tween;
 
-    Object("k50")->OnTouched();
-    EXPECT_EQ(completions, 2);
-    const float pickTime = engine::Time::time();
-    StepSeconds(0.85f);
-    EXPECT_EQ(slot->transform().GetSiblingIndex(), 5);
-    EXPECT_GT(ScrollPosition(), 0.0f);  // the focus scrolls towards a slot beyond the view
-    StepSeconds(0.1f);
-    EXPECT_EQ(Row(), (Names{"k0", "k1", "k2", "k3", "k4", "k6", "k7", "k5"}));
+        obj->OnTouched();
+        EXPECT_EQ(completions, 2);
+        const float pickTime = engine::Time::time();
+        auto since = [&] { return engine::Time::time() - pickTime; };
+        while (slot->transform().GetSiblingIndex() == 5 && since() < 2) Step();
+        EXPECT_NEAR(since(), c.movedBy, 0.5f * platform.fixedDelta);
+        EXPECT_EQ(Row(), (Names{"k0", "k1", "k2", "k3", "k4", "k6", "k7", "k5"}));
 
-    // Back to the start, at the scroll speed, once the window of the focus is over.
-    float before = -1;
-    while (engine::Time::time() - pickTime < game::CollectableObjectsListUI::SCROLL_WINDOW - 0.001f) {
-        before = ScrollPosition();
-        Step();
+        // Back to the start, at the scroll speed, once the window of the focus is over.
+        float before = -1;
+        while (since() < game::CollectableObjectsListUI::SCROLL_WINDOW - 0.001f) {
+            before = ScrollPosition();
+            Step();
+        }
+        before = std::max(before, ScrollPosition());
+        ASSERT_GT(before, 0.0f);  // the focus scrolled towards a slot beyond the view
+        int frames = static_cast<int>(std::ceil(before / platform.fixedDelta)) + 3;
+        Step(frames);
+        EXPECT_NEAR(ScrollPosition(), 0.0f, 1e-5f);
+        EXPECT_FALSE(hud.panel->IsScrolling());
     }
-    ASSERT_GT(before, 0.0f);
-    int frames = static_cast<int>(std::ceil(before / platform.fixedDelta)) + 2;
-    Step(frames);
-    EXPECT_NEAR(ScrollPosition(), 0.0f, 1e-5f);
-    EXPECT_FALSE(hud.panel->IsScrolling());
 }
 
 // A focus that is not interrupted by a reorder stays where it scrolled.
@@ -171,6 +188,48 @@ TEST_P(FlightTest, SlotOutOfViewKeepsTheTargetInsideThePanel) {
     engine::Vec2 reached = ToScreen(trace.last);
     EXPECT_NEAR(reached.x, visible.xMax(), 1.0f);
     EXPECT_NEAR(reached.y, icon.y, 1.0f);
+}
+
+// A pick that completes its kind, and right after it a pick of a kind whose slot lies after it: the
+// completed slot moves to the end of the row, which shifts both slots, but neither object jumps and
+// each lands on its slot.
+TEST_P(FlightTest, FlightsLandOnTheirSlotsWithoutAJumpWhenACompletedSlotMoves) {
+    const engine::Vec2 screen = GetParam();
+    Load(EIGHT_KINDS, {}, screen);
+    struct Flight {
+        game::CollectableObject* object;
+        CollectableObjectUI* slot;
+        engine::Vec2 last{};
+        engine::Vec2 landing{};  // the slot's icon on the frame the object hid
+        float longestStep = 0;
+        bool landed = false;
+    };
+    Flight flights[] = {{Object("k10"), Slot("k1")}, {Object("k20"), Slot("k2")}};
+    const float pickSecond = 0.1f;
+    flights[0].object->OnTouched();  // completes k1
+    for (int frame = 0; frame < 150; ++frame) {
+        if (frame == static_cast<int>(pickSecond * 60)) flights[1].object->OnTouched();
+        Step();
+        for (Flight& f : flights) {
+            if (f.landed || !f.object->IsPicked()) continue;
+            engine::Vec2 at = ToScreen(f.object->transform().position());
+            if (frame > 0 && f.last != engine::Vec2{})
+                f.longestStep = std::max(f.longestStep, engine::Vec2::Distance(at, f.last));
+            f.last = at;
+            if (!f.object->gameObject().activeSelf()) {
+                f.landed = true;
+                f.landing = f.slot->Icon()->rectTransform()->worldRect().Center();
+            }
+        }
+    }
+    for (const Flight& f : flights) {
+        SCOPED_TRACE(f.object->Id());
+        ASSERT_TRUE(f.landed);
+        EXPECT_LT(f.longestStep, 0.04f * screen.y);
+        EXPECT_NEAR(f.last.x, f.landing.x, 1.0f);
+        EXPECT_NEAR(f.last.y, f.landing.y, 1.0f);
+    }
+    EXPECT_EQ(Row().back(), "k1");
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, FlightTest,
