@@ -12,6 +12,7 @@
 #include "engine/ui/demo/UiShowcase.h"
 #include "game/content/ContentLoader.h"
 #include "game/events/GameEvents.h"
+#include "game/save/GameSaver.h"
 #include "game/scenes/GameApp.h"
 #include "game/support/Random.h"
 #include "game/ui/windows/demo/WindowDemo.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
         platform = engine::CreateSdlWindowPlatform(so);
     }
     int exitCode = EXIT_OK;
+    // The saved game outlives the engine: whatever the last frames asked to save is still written.
+    auto saver = game::GameSaver::ForThisBuild(engine::Paths::DataDir());
     {
         engine::Engine engine(*platform);
         game::GameApp::Options gameOptions;
@@ -81,7 +84,7 @@ int main(int argc, char** argv) {
         gameOptions.startLevel = o.level;
         gameOptions.autoplay = o.autoplay.value_or(-1);
         gameOptions.bot = headless;
-        game::GameApp game(engine, std::move(*content), gameOptions);
+        game::GameApp game(engine, *saver, std::move(*content), gameOptions);
         bool started = true;
         if (!o.demo.empty()) {
             if (o.demo == "camera") engine.RegisterScene("demo", app::BuildDemoScene);

@@ -28,6 +28,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/di/DiContainer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
@@ -79,6 +80,7 @@ double Median(std::vector<double> v) {
 
 struct Level {
     engine::HeadlessPlatform platform;
+    std::unique_ptr<game::GameSaver> saver = game::GameSaver::ForThisBuild(engine::Paths::DataDir());
     std::unique_ptr<engine::Engine> engine;
     NoCompletion completion;
     game::GameMapCollectables map;
@@ -90,6 +92,7 @@ struct Level {
     // A square map of side 1.5 x sqrt(n) units, cells in a grid of about `cells`, objects on a lattice.
     Level(int n, int cells, bool withCameraAndActivation) {
         engine = std::make_unique<engine::Engine>(platform);
+        engine::DiContainer::App().Bind<game::GameSaver>().FromInstance(*saver);
         game::Random::SeedGame(5);
         int columns = 1;
         while (columns * columns < cells) ++columns;
@@ -228,7 +231,6 @@ int main(int argc, char** argv) {
     if (!::mkdtemp(pattern.data())) return 1;
     fs::path dir = pattern;
     engine::Paths::SetDataDir(dir);
-    game::GameSaver::ResetForTests();
 
     double pick100 = 0, pick10k = 0, frame100 = 0, frame10k = 0;
     for (int cells : {50, 500}) {
@@ -267,7 +269,6 @@ int main(int argc, char** argv) {
     }
     std::printf("RATIO activation_growth %.2f\n", pick10k / std::max(pick100, 1e-3));
     std::printf("RATIO activation_frame_growth %.2f\n", frame10k / frame100);
-    game::GameSaver::ResetForTests();
     std::error_code ec;
     fs::remove_all(dir, ec);
     return 0;

@@ -59,10 +59,11 @@ double Median(std::vector<double> v) {
 }
 
 Result Run(int count, int picks, const fs::path& dataDir) {
-    game::GameSaver::ResetForTests();
     engine::Paths::SetDataDir(dataDir / std::to_string(count));
+    auto saver = game::GameSaver::ForThisBuild(dataDir / std::to_string(count));
     engine::HeadlessPlatform platform;
     auto engine = std::make_unique<engine::Engine>(platform);
+    engine::DiContainer::App().Bind<game::GameSaver>().FromInstance(*saver);
     game::LevelProgressionInstaller progression;
     game::LevelInstaller level;
     int side = 1;

@@ -107,15 +107,15 @@ int main(int argc, char** argv) {
     fs::create_directories(root);
     engine::Log::SetStderr(false);
     engine::Paths::SetDataDir(root);
-    game::GameSaver::ResetForTests();
+    auto saver = game::GameSaver::ForThisBuild(root);
 
-    auto& save = game::GameSaver::Save();
+    auto& save = saver->Save();
     FillRealisticRecord(save);
-    if (!game::GameSaver::SaveChanged()) {
+    if (!saver->SaveChanged()) {
         std::fprintf(stderr, "cannot write the save file under %s\n", root.string().c_str());
         return 1;
     }
-    const fs::path savePath = game::GameSaver::GetSettings().SavePath();
+    const fs::path savePath = saver->SavePath();
     const std::string bytes = ReadAll(savePath);
     const fs::path baselinePath = savePath.parent_path() / "Baseline.json";
     const fs::path baselineTemp = savePath.parent_path() / "Baseline.json.tmp";
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     for (int r = 0; r < rounds; ++r) {
         double saveTotal = 0, baseTotal = 0;
         for (int i = 0; i < ops; ++i) {
-            saveTotal += MicrosPerOp(1, [&] { failures += game::GameSaver::SaveChanged() ? 0 : 1; });
+            saveTotal += MicrosPerOp(1, [&] { failures += saver->SaveChanged() ? 0 : 1; });
             baseTotal += MicrosPerOp(
                 1, [&] { failures += PlainWriteTempAndRename(baselinePath, baselineTemp, bytes) ? 0 : 1; });
         }
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         baseline.push_back(baseTotal / ops);
         textOnly.push_back(MicrosPerOp(ops * 10, [&] {
             auto text = game::JsonSaver::EncodeText(game::save_json::ToText(save),
-                                                    game::GameSaver::GetEncryptionKeyWithCurrentSettings());
+                                                    saver->GetEncryptionKeyWithCurrentSettings());
             if (text.size() != bytes.size()) ++failures;
         }));
     }
@@ -143,14 +143,14 @@ int main(int argc, char** argv) {
     const double textUs = Median(textOnly);
 
     std::printf("FIGURE save_file_size %zu bytes\n", bytes.size());
-    std::printf("FIGURE cipher_key %d key\n", game::GameSaver::GetEncryptionKeyWithCurrentSettings());
+    std::printf("FIGURE cipher_key %d key\n", saver->GetEncryptionKeyWithCurrentSettings());
     std::printf("FIGURE save_changed %.2f us\n", saveUs);
     std::printf("FIGURE plain_write_temp_rename %.2f us\n", baseUs);
     std::printf("FIGURE build_bytes %.2f us\n", textUs);
     std::printf("FIGURE failed_writes %d writes\n", failures);
     std::printf("RATIO save_changed %.3f\n", saveUs / baseUs);
 
-    game::GameSaver::ResetForTests();
+    saver.reset();
     std::error_code ec;
     fs::remove_all(root, ec);
     return failures == 0 ? 0 : 1;

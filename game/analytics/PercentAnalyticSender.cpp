@@ -9,8 +9,9 @@
 
 namespace game {
 
-void PercentAnalyticSender::Construct(CollectableObjectsList& collectables,
+void PercentAnalyticSender::Construct(GameSaver& saver, CollectableObjectsList& collectables,
                                       engine::Optional<SceneLoader> loader) {
+    _saver = &saver;
     _collectables = &collectables;
     _loader = loader.get();
 }
@@ -18,7 +19,7 @@ void PercentAnalyticSender::Construct(CollectableObjectsList& collectables,
 void PercentAnalyticSender::Start() {
     if (!_collectables) return;
     int theme = LevelProgress::CurrentTheme(_loader);
-    int saved = LevelProgress::ThemeData(theme).LastStageCompleted;
+    int saved = LevelProgress::ThemeData(*_saver, theme).LastStageCompleted;
     // The save is a file a player can damage: a stage count out of range would index past the table.
     _lastStageCompleted = saved < 0 ? 0 : (saved > STAGES_COUNT ? STAGES_COUNT : saved);
     if (_lastStageCompleted != saved)
@@ -41,11 +42,12 @@ void PercentAnalyticSender::CheckSend() {
     ++_lastStageCompleted;
     int theme = LevelProgress::CurrentTheme(_loader);
     if (collected < _collectables->TotalCount()) {
-        ++LevelProgress::ThemeData(theme).LastStageCompleted;
-        GameSaver::SaveChanged();
+        ++LevelProgress::ThemeData(*_saver, theme).LastStageCompleted;
+        _saver->SaveChanged();
     }
     VelmoraAnalytics::CustomEvent(
-        VelmoraAnalytics::LevelEventName("Stage Complete", theme + 1, LevelProgress::LevelNumber(theme)) +
+        VelmoraAnalytics::LevelEventName("Stage Complete", theme + 1,
+                                         LevelProgress::LevelNumber(*_saver, theme)) +
             " Stage" + VelmoraAnalytics::ThreeDigits(_lastStageCompleted),
         0);
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "game/level/items/CollectableObjectsList.h"
 #include "game/progression/SceneLoader.h"
+#include "game/save/GameSaver.h"
 
 namespace game {
 
@@ -20,7 +21,8 @@ class PercentAnalyticSender : public engine::Component, public engine::Injectabl
 
     static constexpr int STAGES_COUNT = 4;
 
-    void Construct(CollectableObjectsList& collectables, engine::Optional<SceneLoader> loader);
+    void Construct(GameSaver& saver, CollectableObjectsList& collectables,
+                   engine::Optional<SceneLoader> loader);
 
     const std::vector<int>& Stages() const { return _stages; }
     int LastStageCompleted() const { return _lastStageCompleted; }
@@ -32,6 +34,7 @@ class PercentAnalyticSender : public engine::Component, public engine::Injectabl
   private:
     void CheckSend();
 
+    GameSaver* _saver = nullptr;
     CollectableObjectsList* _collectables = nullptr;
     SceneLoader* _loader = nullptr;
     std::vector<int> _stages;

@@ -13,7 +13,8 @@ struct GameCurrencies {
 };
 
 // Binds, in the app-wide container: the configured currencies (CurrencyDataList), their roles
-// (GameCurrencies) and the one currency system (ICurrencySystem), made on first request.
+// (GameCurrencies) and the one currency system (ICurrencySystem), made on first request. Without a
+// `save` the amounts live in the GameSaver bound in the container.
 class CurrencyInstaller : public engine::Installer {
   public:
     CurrencyInstaller(CurrencyDataList currencies, GameCurrencies roles, Currency::SaveRecord save = {});

@@ -5,8 +5,8 @@
 namespace game {
 
 SceneReference CheckNextLevel::GetNextLevel(int theme, const SceneReference& nextScene) const {
-    if (theme < 0 || theme >= static_cast<int>(_container->Themes.size())) return nextScene;
-    if (_container->Themes[theme].NextThemeUnlocksAfter == GameSaver::GetLevel(theme))
+    if (!_saver || theme < 0 || theme >= static_cast<int>(_container->Themes.size())) return nextScene;
+    if (_container->Themes[theme].NextThemeUnlocksAfter == _saver->GetLevel(theme))
         return _container->MainMenu;
     return nextScene;
 }

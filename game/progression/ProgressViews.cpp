@@ -9,19 +9,18 @@ namespace game {
 
 void LevelsView::Awake() {
     auto* text = gameObject().GetComponent<engine::Text>();
-    if (!text || !_loader) return;
+    if (!text || !_loader || !_saver) return;
     int done = 0;
-    for (auto& entry : GameSaver::Save().LevelData) done += entry.LevelIndex;
+    for (auto& entry : _saver->Save().LevelData) done += entry.LevelIndex;
     int levels = _loader->ThemeCount() > 0 ? static_cast<int>(_loader->GetTheme(0).Levels.size()) : 0;
     text->SetText(std::to_string(done) + "/" + std::to_string(levels * _additionalMultiplier));
 }
 
 void LevelNameView::Awake() {
     auto* text = gameObject().GetComponent<engine::Text>();
-    if (!text || !_loader) return;
+    if (!text || !_loader || !_saver) return;
     int theme = _loader->CurrentTheme;
-    text->SetText(_loader->GetTheme(theme).Name + " : Level " +
-                  std::to_string(GameSaver::GetLevelView(theme)));
+    text->SetText(_loader->GetTheme(theme).Name + " : Level " + std::to_string(_saver->GetLevelView(theme)));
 }
 
 void ContinueButton::Start() {
@@ -39,14 +38,14 @@ void LoadMenuButton::Start() {
 }
 
 void InitialLaunch::Awake() {
-    if (!_loader) return;
-    auto& save = GameSaver::Save();
+    if (!_loader || !_saver) return;
+    auto& save = _saver->Save();
     if (!save.IsFirstLaunch) {
         _loader->LoadMenu();
         return;
     }
     save.IsFirstLaunch = false;
-    GameSaver::SaveChanged();
+    _saver->SaveChanged();
     _loader->LoadLevel(0);
 }
 

@@ -6,19 +6,24 @@
 
 namespace game {
 
+class GameSaver;
 class SceneLoader;
 
 // Menu: overall progress "{completed}/{levels of theme 0 x multiplier}".
 class LevelsView : public engine::Component, public engine::Injectable<LevelsView> {
   public:
     HOG_CLONEABLE(LevelsView)
-    void Construct(SceneLoader& loader) { _loader = &loader; }
+    void Construct(GameSaver& saver, SceneLoader& loader) {
+        _saver = &saver;
+        _loader = &loader;
+    }
     int _additionalMultiplier = 6;
 
   protected:
     void Awake() override;
 
   private:
+    GameSaver* _saver = nullptr;
     SceneLoader* _loader = nullptr;
 };
 
@@ -26,12 +31,16 @@ class LevelsView : public engine::Component, public engine::Injectable<LevelsVie
 class LevelNameView : public engine::Component, public engine::Injectable<LevelNameView> {
   public:
     HOG_CLONEABLE(LevelNameView)
-    void Construct(SceneLoader& loader) { _loader = &loader; }
+    void Construct(GameSaver& saver, SceneLoader& loader) {
+        _saver = &saver;
+        _loader = &loader;
+    }
 
   protected:
     void Awake() override;
 
   private:
+    GameSaver* _saver = nullptr;
     SceneLoader* _loader = nullptr;
 };
 
@@ -64,12 +73,16 @@ class LoadMenuButton : public engine::Component, public engine::Injectable<LoadM
 class InitialLaunch : public engine::Component, public engine::Injectable<InitialLaunch> {
   public:
     HOG_CLONEABLE(InitialLaunch)
-    void Construct(SceneLoader& loader) { _loader = &loader; }
+    void Construct(GameSaver& saver, SceneLoader& loader) {
+        _saver = &saver;
+        _loader = &loader;
+    }
 
   protected:
     void Awake() override;
 
   private:
+    GameSaver* _saver = nullptr;
     SceneLoader* _loader = nullptr;
 };
 

@@ -48,6 +48,11 @@ SceneLoader::SceneLoader(game::LevelsContainer container, const engine::SceneObj
     }
 }
 
+void SceneLoader::Construct(GameSaver& saver) {
+    _saver = &saver;
+    _checkLevel.Construct(saver);
+}
+
 SceneLoader::~SceneLoader() {
     Dispose();
 }
@@ -69,12 +74,16 @@ SceneReference SceneLoader::GetCurrentLevel(int themeIndex) {
     const ThemePack& theme = GetTheme(themeIndex);
     int n = static_cast<int>(theme.Levels.size());
     if (n == 0) return {};
-    int i = GameSaver::GetLevel(themeIndex);
+    if (!_saver) {
+        engine::Log::Error("SceneLoader has no saved game; the first level of the theme is played");
+        return theme.Levels[0];
+    }
+    int i = _saver->GetLevel(themeIndex);
     // A damaged save may hold a negative index: wrap it into range like any other.
     int index = ((i % n) + n) % n;
     if (!theme.Levels[index].empty()) return theme.Levels[index];
-    GameSaver::Save().LevelData[themeIndex].LevelIndex = 0;
-    GameSaver::SaveChanged();
+    _saver->Save().LevelData[themeIndex].LevelIndex = 0;
+    _saver->SaveChanged();
     return theme.Levels[0];
 }
 

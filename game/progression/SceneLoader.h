@@ -15,6 +15,7 @@ class SceneObject;
 
 namespace game {
 
+class GameSaver;
 class LoadingCurtain;
 
 // The one scene loader of the app (bound in the app-wide container, so it survives scene changes):
@@ -27,6 +28,9 @@ class SceneLoader : public engine::IDisposable {
     ~SceneLoader() override;
     SceneLoader(const SceneLoader&) = delete;
     SceneLoader& operator=(const SceneLoader&) = delete;
+
+    // The container's injection: the levels to play come from the saved game.
+    void Construct(GameSaver& saver);
 
     game::LevelsContainer LevelsContainer;
     int CurrentTheme = 0;
@@ -48,6 +52,7 @@ class SceneLoader : public engine::IDisposable {
   private:
     void StartLoad(const std::string& sceneName, std::function<void()> onLoad, bool reloadActive);
 
+    GameSaver* _saver = nullptr;
     engine::Ref<LoadingCurtain> _curtain;
     engine::Ref<engine::SceneObject> _curtainObject;
     engine::CancellationTokenSource _cancel{nullptr};

@@ -15,9 +15,9 @@ void ThemeLevelsUnlocker::Start() {
     views_.clear();
     auto* parent = _parent.Get();
     auto* templ = _template.Get();
-    if (!_loader || !parent || !templ) {
+    if (!_saver || !_loader || !parent || !templ) {
         engine::Log::Error("ThemeLevelsUnlocker on " + gameObject().name +
-                           " has no loader, parent or button template");
+                           " has no saved game, loader, parent or button template");
         return;
     }
     engine::DiContainer* container = engine::DiContainer::SceneContext(*gameObject().scene());
@@ -33,9 +33,9 @@ void ThemeLevelsUnlocker::Start() {
         int childCount = parent->transform().childCount();
         button->transform().SetSiblingIndex(hasTrailingChild ? std::max(0, childCount - 2) : childCount - 1);
         const ThemePack& theme = _loader->GetTheme(t);
-        int view = GameSaver::GetLevelView(t);
+        int view = _saver->GetLevelView(t);
         if (open)
-            button->Initialize(theme, t, view, GameSaver::Save().LevelData[t].IsThemeFirstLaunch);
+            button->Initialize(theme, t, view, _saver->Save().LevelData[t].IsThemeFirstLaunch);
         else
             button->Deactivate(&theme, 1);
         open = view - 1 >= theme.NextThemeUnlocksAfter;

@@ -11,6 +11,7 @@ class DiContainer;
 
 namespace game {
 
+class GameSaver;
 class SceneLoader;
 class ThemeButton;
 
@@ -23,7 +24,10 @@ class ThemeLevelsUnlocker : public engine::Component, public engine::Injectable<
         _parent.Remap(map);
         _template.Remap(map);
     }
-    void Construct(SceneLoader& loader) { _loader = &loader; }
+    void Construct(GameSaver& saver, SceneLoader& loader) {
+        _saver = &saver;
+        _loader = &loader;
+    }
 
     engine::Ref<engine::SceneObject> _parent;
     engine::Ref<ThemeButton> _template;
@@ -34,6 +38,7 @@ class ThemeLevelsUnlocker : public engine::Component, public engine::Injectable<
     void Start() override;
 
   private:
+    GameSaver* _saver = nullptr;
     SceneLoader* _loader = nullptr;
     std::vector<engine::Ref<ThemeButton>> views_;
 };

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <utility>
 
+#include "game/save/SaveableData.h"
 #include "game/save/StringIntMap.h"
 
 namespace game {
@@ -12,7 +12,7 @@ namespace game {
 class CurrencySave {
   public:
     static constexpr bool kSaveRecord = true;
-    using SaveAction = std::function<void()>;
+    using SaveAction = SaveHook::Action;
 
     CurrencySave() = default;
     explicit CurrencySave(SaveAction saveAction) : _saveAction(std::move(saveAction)) {}
@@ -27,10 +27,9 @@ class CurrencySave {
         Save();
     }
 
-    void Save() const {
-        if (_saveAction) _saveAction();
-    }
+    void Save() const { _saveAction(); }
     bool HasSaveAction() const { return static_cast<bool>(_saveAction); }
+    void SetSaveAction(SaveAction saveAction) { _saveAction.Set(std::move(saveAction)); }
 
     template <class Self, class Visitor>
     static void Fields(Self& self, Visitor&& visit) {
@@ -38,7 +37,7 @@ class CurrencySave {
     }
 
   private:
-    SaveAction _saveAction;
+    SaveHook _saveAction;
 };
 
 }  // namespace game

@@ -7,13 +7,17 @@
 
 namespace game {
 
+std::unique_ptr<GameSaver> GameSaver::ForThisBuild(const std::filesystem::path& dataDir) {
+    GameSaverSettings settings = GameSaverSettings::Load();
+    const int key = settings.SelectEncryptionKey(IS_DEVELOPMENT_BUILD);
+    return std::make_unique<GameSaver>(dataDir, std::move(settings), key);
+}
+
 SaveGame& GameSaver::Initialize() {
     if (HasLoadedSave()) return Save();
-    const auto& settings = GetSettings();
     SaveGame& save = Save();
     const bool enciphered = GetEncryptionKeyWithCurrentSettings() != 0;
-    engine::Log::Info("Saved game: " + settings.SavePath().string() +
-                      (enciphered ? " (enciphered)" : " (plain)"));
+    engine::Log::Info("Saved game: " + SavePath().string() + (enciphered ? " (enciphered)" : " (plain)"));
     return save;
 }
 
@@ -50,12 +54,6 @@ void GameSaver::CompleteLevel(int index) {
     level->IsLevelFirstLaunch = true;
     Save().CollectableDatas.clear();
     SaveChanged();
-}
-
-void GameSaver::ResetForTests() {
-    ResetState();
-    ResetSettings();
-    JsonSaver::EncryptionKey = 0;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 
 #include "game/save/GameSaverGeneric.h"
 #include "game/save/PlayerProfile.h"
@@ -7,28 +9,31 @@
 
 namespace game {
 
-// The game's save store: GameSaver::Save() is the one persistent record; change it in place, then
-// GameSaver::SaveChanged(). See docs/save.md.
+// The game's save store: Save() is the one persistent record; change it in place, then
+// SaveChanged(). The app owns one and binds it in the app-wide container; components and services
+// take it in their Construct (`void Construct(GameSaver& saver, ...)`). See docs/save.md.
 class GameSaver : public GameSaverGeneric<SaveGame, PlayerProfile> {
   public:
-    // Start-up entry point: resolves the settings and loads the save (creating and writing a fresh
-    // one when nothing is readable). Call after engine::Paths::SetDataDir. Later calls just return Save().
-    static SaveGame& Initialize();
+    using GameSaverGeneric::GameSaverGeneric;
+
+    // The store the app runs with: the settings asset (or the defaults) and the key for this kind of
+    // build, over the given data directory. Nothing is read until Initialize() or Save().
+    static std::unique_ptr<GameSaver> ForThisBuild(const std::filesystem::path& dataDir);
+
+    // Start-up entry point: loads the save (creating and writing a fresh one when nothing is
+    // readable) and logs where it lives. Later calls just return Save().
+    SaveGame& Initialize();
 
     // LevelIndex + 1 of the theme, growing LevelData as needed (growing does not write the file).
-    static std::int32_t GetLevelView(int themeIndex);
+    std::int32_t GetLevelView(int themeIndex);
     // LevelIndex of the theme, growing LevelData as needed.
-    static std::int32_t GetLevel(int themeIndex);
+    std::int32_t GetLevel(int themeIndex);
     // One level of the theme finished: stage 0, LevelIndex + 1, level first launch again, collected
     // ids emptied, then SaveChanged().
-    static void CompleteLevel(int index);
-
-    // Forgets the record, profiles and settings and sets the key to 0; the data directory is the
-    // caller's (engine::Paths::SetDataDir). For tests.
-    static void ResetForTests();
+    void CompleteLevel(int index);
 
   private:
-    static LevelSaveData* EnsureLevel(int themeIndex, const char* caller);
+    LevelSaveData* EnsureLevel(int themeIndex, const char* caller);
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-#include <memory>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -15,7 +15,8 @@ class ISaveLoadReciever {
     virtual void OnAfterDeserialize() = 0;
 };
 
-// The part of the save store that does not depend on the save and profile types.
+// The part of the save store that does not depend on the save and profile types: where the files
+// are, the settings and the cipher key, all fixed when the store is made.
 class GameSaverBase {
   public:
 #ifdef HOG_DEVELOPMENT_BUILD
@@ -24,20 +25,41 @@ class GameSaverBase {
     static constexpr bool IS_DEVELOPMENT_BUILD = false;
 #endif
 
-    // The settings in use: on first call the configuration asset "GameSaverSettings", or the
-    // construction defaults when there is none; kept for the rest of the run.
-    static const GameSaverSettings& GetSettings();
-    // Replaces the settings in use (tests, tools). ResetSettings() makes the next call load them again.
-    static void UseSettings(const GameSaverSettings& settings);
-    static void ResetSettings();
+    // `dataDir` is the app's persistent data directory; `encryptionKey` the key of every read and
+    // write (0: plain files), usually settings.SelectEncryptionKey(IS_DEVELOPMENT_BUILD).
+    GameSaverBase(std::filesystem::path dataDir, GameSaverSettings settings, int encryptionKey);
+    virtual ~GameSaverBase() = default;
+    GameSaverBase(const GameSaverBase&) = delete;
+    GameSaverBase& operator=(const GameSaverBase&) = delete;
 
-    static std::string GetProfileFileName(const std::string& profileName);
+    const GameSaverSettings& GetSettings() const {
+        return _settings;
+    }
+    const std::filesystem::path& DataDir() const {
+        return _dataDir;
+    }
+    std::filesystem::path SavesFullDirectory() const {
+        return _settings.SavesFullDirectory(_dataDir);
+    }
+    std::filesystem::path SavePath() const {
+        return _settings.SavePath(_dataDir);
+    }
+    std::string GetProfileFileName(const std::string& profileName) const;
+    int GetEncryptionKeyWithCurrentSettings() const {
+        return _encryptionKey;
+    }
 
-    // Raised by whatever deletes the save files; the store forgets its record and writes empty files.
-    static inline engine::Event<> OnSavesDeleted;
+    // Raised by whatever deletes the save files (NotifySavesDeleted); the store forgets its record
+    // and writes empty files.
+    engine::Event<> OnSavesDeleted;
+    void NotifySavesDeleted() {
+        OnSavesDeleted.Invoke();
+    }
 
-  protected:
-    static inline std::shared_ptr<const GameSaverSettings> _settings;
+  private:
+    std::filesystem::path _dataDir;
+    GameSaverSettings _settings;
+    int _encryptionKey;
 };
 
 }  // namespace game

@@ -12,8 +12,9 @@
 
 namespace game {
 
-// The static store of one save record and its profiles. The record is loaded (or created and
-// written) on the first access to Save() and lives until OnSavesDeleted. Main thread only.
+// The store of one save record and its profiles. The record is loaded (or created and written) on
+// the first access to Save() and lives until OnSavesDeleted. One store per run, owned by the app;
+// main thread only.
 //
 // Failures of the file system never throw: they are logged with the path and the reason, the
 // record stays in memory, and the next SaveChanged() writes the whole record again.
@@ -22,19 +23,22 @@ class GameSaverGeneric : public GameSaverBase {
   public:
     using ProfileMap = std::map<std::string, std::unique_ptr<TProfile>>;
 
+    GameSaverGeneric(std::filesystem::path dataDir, GameSaverSettings settings, int encryptionKey)
+        : GameSaverBase(std::move(dataDir), std::move(settings), encryptionKey) {
+        _savesDeleted = OnSavesDeleted.Subscribe([this] { SavesDeleted(); });
+    }
+
     // The current record, never missing. The first access loads it: OnBeforeLoadSave, read the file,
     // a fresh record written at once when nothing could be read, OnLoadedSave.
-    static TSave& Save() {
-        EnsureClassUsed();
-        if (!s_save) LoadSaveFromFile();
-        return *s_save;
+    TSave& Save() {
+        if (!_save) LoadSaveFromFile();
+        return *_save;
     }
-    static bool HasLoadedSave() { return s_save != nullptr; }
+    bool HasLoadedSave() const { return _save != nullptr; }
 
     // OnBeforeSavingSave, write the whole record, OnSavedSave. Returns false (and does not raise
     // OnSavedSave) when the file could not be written.
-    static bool SaveChanged() {
-        EnsureClassUsed();
+    bool SaveChanged() {
         OnBeforeSavingSave.Invoke();
         bool saved = SaveToDisc();
         if (saved) OnSavedSave.Invoke();
@@ -42,81 +46,77 @@ class GameSaverGeneric : public GameSaverBase {
     }
 
     // OnBeforeSavingProfile(name), write the profile stored under the name, OnSavedProfile(name).
-    static bool SaveProfile(const std::string& name) {
-        EnsureClassUsed();
+    bool SaveProfile(const std::string& name) {
         OnBeforeSavingProfile.Invoke(name);
         bool saved = SaveProfileToDisc(name);
         if (saved) OnSavedProfile.Invoke(name);
         return saved;
     }
 
-    static inline engine::Event<> OnBeforeLoadSave;
-    static inline engine::Event<> OnLoadedSave;
-    static inline engine::Event<> OnBeforeSavingSave;
-    static inline engine::Event<> OnSavedSave;
-    static inline engine::Event<const std::string&> OnBeforeSavingProfile;
-    static inline engine::Event<const std::string&> OnSavedProfile;
+    engine::Event<> OnBeforeLoadSave;
+    engine::Event<> OnLoadedSave;
+    engine::Event<> OnBeforeSavingSave;
+    engine::Event<> OnSavedSave;
+    engine::Event<const std::string&> OnBeforeSavingProfile;
+    engine::Event<const std::string&> OnSavedProfile;
 
     // Profiles by name (the game keeps none).
-    static ProfileMap& Profiles() {
-        EnsureClassUsed();
-        return s_profiles;
-    }
+    ProfileMap& Profiles() { return _profiles; }
 
     // ---- The loading sequence and the disc side ----
 
-    static void LoadSaveFromFile() {
+    void LoadSaveFromFile() {
         OnBeforeLoadSave.Invoke();
         LoadSaveFromDisc();
-        if (!s_save) {
-            s_save = std::make_unique<TSave>();
+        if (!_save) {
+            _save = std::make_unique<TSave>();
+            AttachHook();
             SaveToDisc();
         }
         OnLoadedSave.Invoke();
     }
 
-    static void LoadSaveFromDisc() {
+    void LoadSaveFromDisc() {
         const auto& settings = GetSettings();
-        s_save.reset();
+        _save.reset();
         bool fromOverride = false;
         if constexpr (IS_DEVELOPMENT_BUILD) {
             if (auto asset = settings.template GetSaveOverride<TSave>()) {
-                if (const TSave* object = asset->SaveObject()) s_save = std::make_unique<TSave>(*object);
+                if (const TSave* object = asset->SaveObject()) _save = std::make_unique<TSave>(*object);
                 fromOverride = true;
             }
         }
-        if (!fromOverride) {
-            JsonSaver::EncryptionKey = GetEncryptionKeyWithCurrentSettings();
-            s_save = JsonSaver::LoadJson<TSave>(settings.SavesFullDirectory(), settings.SaveName());
-        }
-        if (!s_save) return;
-        if constexpr (requires(TSave & s) { s.RepairAfterLoad(); }) s_save->RepairAfterLoad();
-        if constexpr (std::is_base_of_v<ISaveLoadReciever, TSave>) s_save->OnAfterDeserialize();
+        if (!fromOverride)
+            _save = JsonSaver::LoadJson<TSave>(SavesFullDirectory(), settings.SaveName(),
+                                               GetEncryptionKeyWithCurrentSettings());
+        if (!_save) return;
+        AttachHook();
+        if constexpr (requires(TSave & s) { s.RepairAfterLoad(); }) _save->RepairAfterLoad();
+        if constexpr (std::is_base_of_v<ISaveLoadReciever, TSave>) _save->OnAfterDeserialize();
     }
 
-    static bool SaveToDisc() {
+    bool SaveToDisc() {
         if constexpr (std::is_base_of_v<ISaveLoadReciever, TSave>) {
-            if (s_save) s_save->OnBeforeSerialize();
+            if (_save) _save->OnBeforeSerialize();
         }
         const auto& settings = GetSettings();
         if constexpr (IS_DEVELOPMENT_BUILD) {
             if (auto asset = settings.template GetSaveOverride<TSave>()) {
-                asset->SetSaveObject(s_save.get());
+                asset->SetSaveObject(_save.get());
                 asset->SetDirty();
                 return true;
             }
         }
-        JsonSaver::EncryptionKey = GetEncryptionKeyWithCurrentSettings();
-        bool saved = JsonSaver::SaveToJson(s_save.get(), settings.SavesFullDirectory(), settings.SaveName());
-        if (saved && s_lastWriteFailed)
-            engine::Log::Info("Save file written again: " + settings.SavePath().string());
-        s_lastWriteFailed = !saved;
+        bool saved = JsonSaver::SaveToJson(_save.get(), SavesFullDirectory(), settings.SaveName(),
+                                           GetEncryptionKeyWithCurrentSettings());
+        if (saved && _lastWriteFailed) engine::Log::Info("Save file written again: " + SavePath().string());
+        _lastWriteFailed = !saved;
         return saved;
     }
 
-    static bool SaveProfileToDisc(const std::string& name) {
-        auto it = s_profiles.find(name);
-        if (it == s_profiles.end()) {
+    bool SaveProfileToDisc(const std::string& name) {
+        auto it = _profiles.find(name);
+        if (it == _profiles.end()) {
             engine::Log::Error("No profile named \"" + name + "\" to save");
             return false;
         }
@@ -133,46 +133,34 @@ class GameSaverGeneric : public GameSaverBase {
                 return true;
             }
         }
-        JsonSaver::EncryptionKey = GetEncryptionKeyWithCurrentSettings();
-        return JsonSaver::SaveToJson(profile, settings.SavesFullDirectory(), GetProfileFileName(name));
+        return JsonSaver::SaveToJson(profile, SavesFullDirectory(), GetProfileFileName(name),
+                                     GetEncryptionKeyWithCurrentSettings());
     }
 
     // Reaction to OnSavesDeleted: forget the record, write every profile and the save as empty files.
     // The next access to Save() then creates and writes a fresh record.
-    static void SavesDeleted() {
-        s_save.reset();
+    void SavesDeleted() {
+        _save.reset();
         std::vector<std::string> names;
-        for (const auto& entry : s_profiles) names.push_back(entry.first);
+        for (const auto& entry : _profiles) names.push_back(entry.first);
         for (const auto& name : names) {
-            s_profiles[name].reset();
+            _profiles[name].reset();
             SaveProfile(name);
         }
         SaveChanged();
     }
 
-    static int GetEncryptionKeyWithCurrentSettings() {
-        return GetSettings().SelectEncryptionKey(IS_DEVELOPMENT_BUILD);
-    }
-
-    // Forgets the record and the profiles (not the settings, not event subscribers): the next access
-    // to Save() loads again. For tests and tools.
-    static void ResetState() {
-        s_save.reset();
-        s_profiles.clear();
-        s_lastWriteFailed = false;
-    }
-
   private:
-    static void EnsureClassUsed() {
-        if (s_classUsed) return;
-        s_classUsed = true;
-        OnSavesDeleted += [] { SavesDeleted(); };
+    // Sub-records that save themselves write the whole record through this store.
+    void AttachHook() {
+        if constexpr (requires(TSave & s) { s.SetSaveHook([] {}); })
+            _save->SetSaveHook([this] { SaveChanged(); });
     }
 
-    static inline std::unique_ptr<TSave> s_save;
-    static inline ProfileMap s_profiles;
-    static inline bool s_classUsed = false;
-    static inline bool s_lastWriteFailed = false;
+    std::unique_ptr<TSave> _save;
+    ProfileMap _profiles;
+    bool _lastWriteFailed = false;
+    engine::Subscription _savesDeleted;
 };
 
 }  // namespace game

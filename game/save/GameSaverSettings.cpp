@@ -5,12 +5,12 @@
 
 namespace game {
 
-std::filesystem::path GameSaverSettings::SavesFullDirectory() const {
-    return engine::Paths::DataDir() / _savesRelativeDirectory;
+std::filesystem::path GameSaverSettings::SavesFullDirectory(const std::filesystem::path& dataDir) const {
+    return dataDir / _savesRelativeDirectory;
 }
 
-std::filesystem::path GameSaverSettings::SavePath() const {
-    auto path = SavesFullDirectory() / _saveName;
+std::filesystem::path GameSaverSettings::SavePath(const std::filesystem::path& dataDir) const {
+    auto path = SavesFullDirectory(dataDir) / _saveName;
     path += ".json";
     return path;
 }
@@ -18,6 +18,13 @@ std::filesystem::path GameSaverSettings::SavePath() const {
 const GameSaverSettings& GameSaverSettings::DefaultSettings() {
     static const GameSaverSettings defaults;
     return defaults;
+}
+
+GameSaverSettings GameSaverSettings::Load() {
+    const std::string name = "GameSaverSettings";
+    if (auto json = engine::Resources::LoadConfig(name))
+        return FromJson(*json, engine::Resources::ConfigPath(name).string());
+    return DefaultSettings();
 }
 
 int GameSaverSettings::SelectEncryptionKey(bool developmentBuild) const {

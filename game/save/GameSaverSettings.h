@@ -44,13 +44,16 @@ class GameSaverSettings {
     bool EncryptInRelease() const { return _encryptInRelease; }
     std::int32_t EncryptionKey() const { return _encryptionKey; }
 
-    // The data directory joined with SavesRelativeDirectory; evaluated on every call.
-    std::filesystem::path SavesFullDirectory() const;
+    // The data directory joined with SavesRelativeDirectory.
+    std::filesystem::path SavesFullDirectory(const std::filesystem::path& dataDir) const;
     // SavesFullDirectory / SaveName, then ".json".
-    std::filesystem::path SavePath() const;
+    std::filesystem::path SavePath(const std::filesystem::path& dataDir) const;
 
     // One instance with the construction defaults, created on first request and reused.
     static const GameSaverSettings& DefaultSettings();
+    // The configuration asset "GameSaverSettings" from the content's config folder, or the construction
+    // defaults when there is none.
+    static GameSaverSettings Load();
     // Settings from a configuration asset's JSON; members of the wrong type are logged and keep their
     // defaults.
     static GameSaverSettings FromJson(const nlohmann::ordered_json& json, const std::string& source);

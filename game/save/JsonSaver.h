@@ -18,27 +18,26 @@ namespace game {
 // logged with the path and the reason and answered with false; nothing is thrown.
 class JsonSaver {
   public:
-    // The key of the next read or write; 0 disables the cipher. Set by the store before each use.
-    static inline int EncryptionKey = 0;
-
-    // Serializes the object (an empty text for none), enciphers when EncryptionKey != 0, and
+    // Serializes the object (an empty text for none), enciphers with `encryptionKey` (0: plain), and
     // replaces directory/fileName.json. Returns false, after logging, when the file could not be written.
     template <save_json::Record T>
     static bool SaveToJson(const T* objectToSave, const std::filesystem::path& directory,
-                           const std::string& fileName) {
+                           const std::string& fileName, int encryptionKey) {
         if (!CheckOrCreateDirectory(directory)) return false;
         std::string text = objectToSave ? save_json::ToText(*objectToSave) : std::string();
-        return WriteFileAtomically(FilePath(directory, fileName), EncodeText(text, EncryptionKey));
+        return WriteFileAtomically(FilePath(directory, fileName), EncodeText(text, encryptionKey));
     }
 
-    // Reads directory/fileName.json into a freshly constructed T. None when there is no file, the
-    // file is empty or cannot be read, or its content does not parse ("Decryption of json save failed").
+    // Reads directory/fileName.json, deciphered with `encryptionKey`, into a freshly constructed T.
+    // None when there is no file, the file is empty or cannot be read, or its content does not parse
+    // ("Decryption of json save failed").
     template <save_json::Record T>
-    static std::unique_ptr<T> LoadJson(const std::filesystem::path& directory, const std::string& fileName) {
+    static std::unique_ptr<T> LoadJson(const std::filesystem::path& directory, const std::string& fileName,
+                                       int encryptionKey) {
         auto path = FilePath(directory, fileName);
         std::string bytes;
         if (ReadFile(path, bytes) != ReadResult::Read) return nullptr;
-        return FromFileBytes<T>(bytes, EncryptionKey, path.string());
+        return FromFileBytes<T>(bytes, encryptionKey, path.string());
     }
 
     // The loader without the file: the bytes of a save file, deciphered with `key` and parsed.

@@ -4,14 +4,9 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
-#include "game/save/GameSaver.h"
 
 namespace game {
 namespace {
-
-void SaveChangedHook() {
-    GameSaver::SaveChanged();
-}
 
 // Keeps the first occurrence of every id; returns how many repeats were dropped.
 int DropRepeats(std::vector<std::string>& ids) {
@@ -58,12 +53,14 @@ int DropRepeatsOf(const std::string& member, std::vector<std::string>& ids) {
 
 }  // namespace
 
-SaveGame::SaveGame()
-    : CurrencySave(SaveChangedHook),
-      DailyRewardData(SaveChangedHook),
-      ChestRewardData(SaveChangedHook),
-      LevelData(1),
-      BoostersSave(SaveChangedHook) {}
+SaveGame::SaveGame() : LevelData(1) {}
+
+void SaveGame::SetSaveHook(const SaveHook::Action& hook) {
+    CurrencySave.SetSaveAction(hook);
+    DailyRewardData.SetSaveAction(hook);
+    ChestRewardData.SetSaveAction(hook);
+    BoostersSave.SetSaveAction(hook);
+}
 
 int SaveGame::RepairAfterLoad() {
     int repairs = 0;

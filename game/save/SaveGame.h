@@ -14,13 +14,16 @@
 namespace game {
 
 // The one persistent record of the game. Members are listed in the order of the save file.
-// Reach it through GameSaver::Save(), change fields in place, then call GameSaver::SaveChanged().
+// Reach it through the store (GameSaver::Save()), change fields in place, then call SaveChanged().
 class SaveGame {
   public:
     static constexpr bool kSaveRecord = true;
 
-    // A fresh record: every sub-record that saves itself gets GameSaver::SaveChanged as its hook.
+    // A fresh record. Its sub-records have no save hook until a store takes the record (SetSaveHook).
     SaveGame();
+
+    // Gives every sub-record that saves itself the store's SaveChanged as its hook.
+    void SetSaveHook(const SaveHook::Action& hook);
 
     bool IsFirstLaunch = true;
     std::int32_t LastSavedLevel = 0;

@@ -40,8 +40,8 @@ CurrencyDataPtr FindCurrency(const CurrencyDataList& list, const std::string& id
 }
 }  // namespace
 
-GameApp::GameApp(engine::Engine& engine, GameContent content, Options options)
-    : engine_(engine), content_(std::move(content)), options_(options) {}
+GameApp::GameApp(engine::Engine& engine, GameSaver& saver, GameContent content, Options options)
+    : engine_(engine), saver_(saver), content_(std::move(content)), options_(options) {}
 
 GameApp::~GameApp() = default;
 
@@ -60,14 +60,15 @@ bool GameApp::InstallEconomy() {
 
 bool GameApp::Start() {
     if (options_.seedGiven) Random::SeedGame(options_.seed);
-    GameSaver::Initialize();
+    saver_.Initialize();
     GameTemplates templates = BuildTemplates();
     LevelsContainer container = MakeLevelsContainer(content_);
     for (auto& theme : container.Themes)
         if (!theme.PreviewFile.empty()) theme.Preview = engine::Assets::LoadSprite(theme.PreviewFile);
 
-    if (!InstallEconomy()) return false;
     auto& app = engine::DiContainer::App();
+    app.Bind<GameSaver>().FromInstance(saver_);
+    if (!InstallEconomy()) return false;
     LevelLoaderInstaller loaderInstaller(container, templates.curtain.Get());
     app.Install(loaderInstaller);
     auto* loader = app.Resolve<SceneLoader>();

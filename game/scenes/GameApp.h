@@ -14,9 +14,11 @@ namespace game {
 
 class AutoPlayer;
 class EconomyEvents;
+class GameSaver;
 
-// The game's composition root: loads the save, binds the app-wide services, registers the scenes,
-// and opens the first one.
+// The game's composition root: loads the save, binds the app-wide services (the save store among
+// them), registers the scenes, and opens the first one. The store belongs to the caller and must
+// outlive the engine, so that writes asked for while the engine shuts down still reach it.
 class GameApp {
   public:
     struct Options {
@@ -27,7 +29,7 @@ class GameApp {
         engine::HeadlessPlatform* bot = nullptr;  // the bot's touch source (headless only)
     };
 
-    GameApp(engine::Engine& engine, GameContent content, Options options);
+    GameApp(engine::Engine& engine, GameSaver& saver, GameContent content, Options options);
     ~GameApp();
     // Opens the first scene; false (with an error logged) when it cannot.
     bool Start();
@@ -37,6 +39,7 @@ class GameApp {
     bool InstallEconomy();
 
     engine::Engine& engine_;
+    GameSaver& saver_;
     GameContent content_;
     Options options_;
     std::unique_ptr<EconomyEvents> economyEvents_;

@@ -258,12 +258,14 @@ void BuildLevelScene(Scene& scene, const LevelDefinition& level) {
     if (auto* completion = ctx.Resolve<ILevelCompletionHandler>()) {
         // Subscribed before the level end advances the saved level, so the number is the one played.
         std::string file = level.file;
-        completion->OnLevelFinished() += [completion, file] {
+        auto* saver = ctx.Resolve<GameSaver>();
+        completion->OnLevelFinished() += [completion, saver, file] {
             if (!completion->IsSuccessed()) return;
             auto* loader = DiContainer::App().TryResolve<SceneLoader>();
             int theme = loader ? loader->CurrentTheme : 0;
-            GameEvents::Emit("level_completed",
-                             {{"theme", theme}, {"level", GameSaver::GetLevelView(theme)}, {"file", file}});
+            GameEvents::Emit(
+                "level_completed",
+                {{"theme", theme}, {"level", saver ? saver->GetLevelView(theme) : 0}, {"file", file}});
         };
     }
 

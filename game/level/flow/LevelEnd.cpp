@@ -27,11 +27,13 @@ LevelEnd::LevelEnd(const LevelEnd& other)
       _moveToCenter(other._moveToCenter),
       _waitAfterAnomalyShift(other._waitAfterAnomalyShift) {}
 
-void LevelEnd::Construct(engine::Optional<Mask> anomaly, engine::Optional<InputHandler> inputHandler,
+void LevelEnd::Construct(GameSaver& saver, engine::Optional<Mask> anomaly,
+                         engine::Optional<InputHandler> inputHandler,
                          engine::Optional<CameraZoomHandler> cameraZoomHandler,
                          engine::Optional<CameraDragHandler> cameraDragHandler,
                          engine::Optional<SceneLoader> loader, engine::Optional<IWindowsController> manager,
                          ILevelCompletionHandler& completionHandler) {
+    _saver = &saver;
     _anomaly.Reset(anomaly.get());
     _inputHandler.Reset(inputHandler.get());
     _cameraZoomHandler.Reset(cameraZoomHandler.get());
@@ -47,7 +49,7 @@ void LevelEnd::OnDestroy() {
 }
 
 int LevelEnd::LevelNumber() const {
-    return LevelProgress::LevelNumber(LevelProgress::CurrentTheme(_loader));
+    return LevelProgress::LevelNumber(*_saver, LevelProgress::CurrentTheme(_loader));
 }
 
 void LevelEnd::ReactOnEnd() {
@@ -56,7 +58,7 @@ void LevelEnd::ReactOnEnd() {
     int theme = LevelProgress::CurrentTheme(_loader);
     VelmoraAnalytics::CustomEvent(
         VelmoraAnalytics::LevelEventName("Level Complete", theme + 1, LevelNumber()), 0);
-    GameSaver::CompleteLevel(theme);
+    _saver->CompleteLevel(theme);
     Transition(engine::GetCancellationTokenOnDestroy(*this)).Forget();
 }
 

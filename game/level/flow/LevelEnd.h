@@ -14,6 +14,7 @@
 #include "game/level/flow/ILevelCompletionHandler.h"
 #include "game/level/flow/Mask.h"
 #include "game/progression/SceneLoader.h"
+#include "game/save/GameSaver.h"
 #include "game/ui/windows/IWindowsController.h"
 #include "game/ui/windows/WindowData.h"
 
@@ -28,7 +29,8 @@ class LevelEnd : public engine::Component, public engine::Injectable<LevelEnd> {
     LevelEnd() = default;
     LevelEnd(const LevelEnd& other);
 
-    void Construct(engine::Optional<Mask> anomaly, engine::Optional<InputHandler> inputHandler,
+    void Construct(GameSaver& saver, engine::Optional<Mask> anomaly,
+                   engine::Optional<InputHandler> inputHandler,
                    engine::Optional<CameraZoomHandler> cameraZoomHandler,
                    engine::Optional<CameraDragHandler> cameraDragHandler,
                    engine::Optional<SceneLoader> loader, engine::Optional<IWindowsController> manager,
@@ -55,6 +57,7 @@ class LevelEnd : public engine::Component, public engine::Injectable<LevelEnd> {
     engine::Ref<InputHandler> _inputHandler;
     engine::Ref<CameraZoomHandler> _cameraZoomHandler;
     engine::Ref<CameraDragHandler> _cameraDragHandler;
+    GameSaver* _saver = nullptr;
     SceneLoader* _loader = nullptr;
     IWindowsController* _windowsController = nullptr;
     ILevelCompletionHandler* _completionHandler = nullptr;

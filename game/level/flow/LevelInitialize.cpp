@@ -10,10 +10,11 @@
 
 namespace game {
 
-void LevelInitialize::Construct(engine::Optional<GameMapCollectables> gameMapCollectables,
+void LevelInitialize::Construct(GameSaver& saver, engine::Optional<GameMapCollectables> gameMapCollectables,
                                 CollectableObjectsList& collectableObjectsList,
                                 engine::Optional<ItemActivation> itemActivation,
                                 engine::Optional<SceneLoader> loader) {
+    _saver = &saver;
     _gameMapCollectables = gameMapCollectables.get();
     _collectableObjectsList = &collectableObjectsList;
     _itemActivation = itemActivation.get();
@@ -21,22 +22,27 @@ void LevelInitialize::Construct(engine::Optional<GameMapCollectables> gameMapCol
 }
 
 int LevelInitialize::LevelNumber() const {
-    return LevelProgress::LevelNumber(LevelProgress::CurrentTheme(_loader));
+    return LevelProgress::LevelNumber(*_saver, LevelProgress::CurrentTheme(_loader));
 }
 
 void LevelInitialize::Awake() {
+    if (!_saver) {
+        engine::Log::Error("LevelInitialize on " + gameObject().name +
+                           " has no saved game; the level does not start");
+        return;
+    }
     int theme = LevelProgress::CurrentTheme(_loader);
-    LevelSaveData& data = LevelProgress::ThemeData(theme);
+    LevelSaveData& data = LevelProgress::ThemeData(*_saver, theme);
     if (data.IsThemeFirstLaunch) {
         data.IsThemeFirstLaunch = false;
-        GameSaver::SaveChanged();
+        _saver->SaveChanged();
     }
     if (data.IsLevelFirstLaunch) {
         VelmoraAnalytics::CustomEvent(
             VelmoraAnalytics::LevelEventName("Level Start", theme + 1, LevelNumber()), 0);
         // The event may have grown the saved list of themes: read the entry again.
-        LevelProgress::ThemeData(theme).IsLevelFirstLaunch = false;
-        GameSaver::SaveChanged();
+        LevelProgress::ThemeData(*_saver, theme).IsLevelFirstLaunch = false;
+        _saver->SaveChanged();
     }
     if (!_collectableObjectsList) {
         engine::Log::Error("LevelInitialize on " + gameObject().name +

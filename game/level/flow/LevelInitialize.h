@@ -11,6 +11,7 @@
 #include "game/level/items/CollectableObjectsList.h"
 #include "game/level/items/LevelCollectables.h"
 #include "game/progression/SceneLoader.h"
+#include "game/save/GameSaver.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ class LevelInitialize : public engine::Component, public engine::Injectable<Leve
     // Without a map collector every active hidden object of the scene that takes part is registered;
     // without field activation the objects stay as the scene has them.
     // HOOK(level reward): the end-of-level reward receives _collectables->Reward and ->Currency here.
-    void Construct(engine::Optional<GameMapCollectables> gameMapCollectables,
+    void Construct(GameSaver& saver, engine::Optional<GameMapCollectables> gameMapCollectables,
                    CollectableObjectsList& collectableObjectsList,
                    engine::Optional<ItemActivation> itemActivation, engine::Optional<SceneLoader> loader);
 
@@ -45,6 +46,7 @@ class LevelInitialize : public engine::Component, public engine::Injectable<Leve
     int LevelNumber() const;
     std::vector<CollectableObject*> GatherFromScene() const;
 
+    GameSaver* _saver = nullptr;
     GameMapCollectables* _gameMapCollectables = nullptr;
     CollectableObjectsList* _collectableObjectsList = nullptr;
     ItemActivation* _itemActivation = nullptr;

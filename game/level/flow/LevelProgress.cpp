@@ -10,12 +10,12 @@ int LevelProgress::CurrentTheme(const SceneLoader* loader) {
     return loader ? loader->CurrentTheme : 0;
 }
 
-LevelSaveData& LevelProgress::ThemeData(int theme) {
+LevelSaveData& LevelProgress::ThemeData(GameSaver& saver, int theme) {
     if (theme < 0) {
         engine::Log::Error("Negative theme index " + std::to_string(theme) + ", theme 0 is used");
         theme = 0;
     }
-    auto& levels = GameSaver::Save().LevelData;
+    auto& levels = saver.Save().LevelData;
     if (static_cast<int>(levels.size()) <= theme) levels.resize(static_cast<std::size_t>(theme) + 1);
     return levels[static_cast<std::size_t>(theme)];
 }

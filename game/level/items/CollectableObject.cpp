@@ -30,8 +30,9 @@ CollectableObject::CollectableObject(const CollectableObject& other)
       _addToObjectsList(other._addToObjectsList),
       _scaleTween(other._scaleTween) {}
 
-void CollectableObject::Construct(engine::Optional<ICollectTargetProvider> uiObjectsList,
+void CollectableObject::Construct(GameSaver& saver, engine::Optional<ICollectTargetProvider> uiObjectsList,
                                   engine::Optional<ILevelCompletionHandler> completionHandler) {
+    _saver = &saver;
     _uiObjectsList = uiObjectsList.get();
     _completionHandler = completionHandler.get();
 }
@@ -76,7 +77,11 @@ float CollectableObject::FlightTime() const {
 }
 
 bool CollectableObject::CheckSaves() {
-    auto& saved = GameSaver::Save().CollectableDatas;
+    if (!_saver) {
+        engine::Log::Error(gameObject().name + " has no saved game to check");
+        return _isPicked;
+    }
+    auto& saved = _saver->Save().CollectableDatas;
     if (!id.empty() && std::find(saved.begin(), saved.end(), id) != saved.end()) {
         _isPicked = true;
         gameObject().SetActive(false);
@@ -87,7 +92,7 @@ bool CollectableObject::CheckSaves() {
 
 void CollectableObject::OnTouched() {
     if (_isPicked) return;
-    if (GameSaver::Save().Settings.IsHapticsEnabled)
+    if (_saver && _saver->Save().Settings.IsHapticsEnabled)
         engine::Engine::Current().haptics().Play(engine::HapticType::MediumImpact);
 
     // Everything hanging on the pick (the registry, and on the last object the level's end) runs inside.
@@ -100,10 +105,12 @@ void CollectableObject::OnTouched() {
     // A finished level has handed its saved list over to the next one: an id saved now would make that
     // object start collected the next time this scene is played.
     bool levelOver = _completionHandler && _completionHandler->IsFinished();
-    auto& saved = GameSaver::Save().CollectableDatas;
-    if (!levelOver && std::find(saved.begin(), saved.end(), id) == saved.end()) {
-        saved.push_back(id);
-        GameSaver::SaveChanged();
+    if (!levelOver && _saver) {
+        auto& saved = _saver->Save().CollectableDatas;
+        if (std::find(saved.begin(), saved.end(), id) == saved.end()) {
+            saved.push_back(id);
+            _saver->SaveChanged();
+        }
     }
 
     TargetFunction target;

@@ -15,6 +15,7 @@
 #include "game/level/flow/ILevelCompletionHandler.h"
 #include "game/level/items/CollectableContent.h"
 #include "game/level/items/ICollectTargetProvider.h"
+#include "game/save/GameSaver.h"
 #include "game/ui/tweens/ChangeScaleTween.h"
 
 namespace game {
@@ -38,7 +39,7 @@ class CollectableObject : public engine::Component, public engine::Injectable<Co
 
     // Injection; both may be absent. The completion handler lets a pick see that the level is over, so
     // that it does not save its id into the list the completion has just emptied.
-    void Construct(engine::Optional<ICollectTargetProvider> uiObjectsList,
+    void Construct(GameSaver& saver, engine::Optional<ICollectTargetProvider> uiObjectsList,
                    engine::Optional<ILevelCompletionHandler> completionHandler);
 
     // Picks the object; does nothing when it is already picked. Also called by boosters.
@@ -78,6 +79,7 @@ class CollectableObject : public engine::Component, public engine::Injectable<Co
     void PlayPickAnimation(TargetFunction target);
     engine::Task<> Flight(TargetFunction target, engine::CancellationToken token);
 
+    GameSaver* _saver = nullptr;
     ICollectTargetProvider* _uiObjectsList = nullptr;
     ILevelCompletionHandler* _completionHandler = nullptr;
     engine::Ref<InteractiveObject> _interactive;

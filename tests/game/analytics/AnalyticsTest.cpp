@@ -53,9 +53,9 @@ class StageTest : public LevelFixture {
             objects.push_back(MakeObject("o" + std::to_string(i), kind));
             if (i < saved) SavedIds().push_back("o" + std::to_string(i));
         }
-        GameSaver::Save().LevelData.resize(1);
-        GameSaver::Save().LevelData[0].LevelIndex = 6;
-        GameSaver::Save().LevelData[0].LastStageCompleted = savedStage;
+        saver->Save().LevelData.resize(1);
+        saver->Save().LevelData[0].LevelIndex = 6;
+        saver->Save().LevelData[0].LastStageCompleted = savedStage;
         registry.Initialize(objects, std::make_shared<LevelCollectables>());
         for (auto* o : objects)
             if (!o->IsPicked()) pending.push_back(o);
@@ -74,7 +74,7 @@ class StageTest : public LevelFixture {
             EXPECT_EQ(name.rfind("Stage Complete:Theme001 Level007 Stage", 0), 0u) << name;
             stage = std::stoi(name.substr(name.size() - 3));
         }
-        return {stage, GameSaver::Save().LevelData[0].LastStageCompleted};
+        return {stage, saver->Save().LevelData[0].LastStageCompleted};
     }
 
     RecordingCompletion completion;

@@ -24,6 +24,7 @@
 #include "game/sdk/VelmoraSDK.h"
 #include "game/ui/windows/IWindowsController.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SaveSupport.h"
 
 namespace level_test {
 
@@ -109,7 +110,9 @@ class RecordingWindows : public game::IWindowsController {
     std::vector<Request> requests;
 };
 
-// Engine, temporary data directory, fresh save, scripted analytics, captured log.
+// Engine, temporary data directory, a fresh save store bound in the app container, scripted analytics,
+// captured log. Components made straight in the active scene are injected only once a test gives the
+// scene a context (engine::DiContainer::CreateSceneContext).
 class LevelFixture : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
@@ -118,13 +121,12 @@ class LevelFixture : public testing_support::EngineFixture {
         root_ = pattern;
         previousData_ = engine::Paths::DataDir();
         engine::Paths::SetDataDir(root_);
-        game::GameSaver::ResetForTests();
+        saver = testing_support::BindPlainSaver(root_);
         analytics = std::make_shared<game::ScriptedAnalyticsManager>();
         game::VelmoraSDK::SetManagers(nullptr, analytics, nullptr);
     }
     void TearDown() override {
         game::VelmoraSDK::UseLocalSubstitute();
-        game::GameSaver::ResetForTests();
         engine::Paths::SetDataDir(previousData_);
         std::error_code ec;
         fs::remove_all(root_, ec);
@@ -143,8 +145,18 @@ class LevelFixture : public testing_support::EngineFixture {
         Tap({screen.x, screen.y});
     }
 
-    static std::vector<std::string>& SavedIds() { return game::GameSaver::Save().CollectableDatas; }
+    std::vector<std::string>& SavedIds() { return saver->Save().CollectableDatas; }
+    // What a new start would read from the save file.
+    game::SaveGame OnDisc() const { return testing_support::MakePlainSaver(root_)->Save(); }
+    // A new start: a new store reads the file and takes the old one's place in the app container.
+    // The old store stays alive until the test ends, for whatever still points at it.
+    void ReopenSaver() {
+        retired_.push_back(std::move(saver));
+        saver = testing_support::BindPlainSaver(root_);
+    }
 
+    std::unique_ptr<game::GameSaver> saver;
+    std::vector<std::unique_ptr<game::GameSaver>> retired_;
     std::shared_ptr<game::ScriptedAnalyticsManager> analytics;
     engine::LogCapture log;
     fs::path root_, previousData_;

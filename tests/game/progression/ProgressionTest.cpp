@@ -28,6 +28,7 @@
 #include "game/save/GameSaver.h"
 #include "game/ui/tweens/CanvasGroupFadeTween.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SaveSupport.h"
 
 using namespace game;
 
@@ -67,11 +68,10 @@ class ProgressionTest : public testing_support::EngineFixture {
         root_ = pattern;
         previousData_ = engine::Paths::DataDir();
         engine::Paths::SetDataDir(root_);
-        GameSaver::ResetForTests();
+        saver = testing_support::BindPlainSaver(root_);
     }
     void TearDown() override {
         engine.reset();
-        GameSaver::ResetForTests();
         engine::Paths::SetDataDir(previousData_);
         std::error_code ec;
         fs::remove_all(root_, ec);
@@ -82,8 +82,8 @@ class ProgressionTest : public testing_support::EngineFixture {
         engine.reset();
         std::error_code ec;
         for (auto& entry : fs::directory_iterator(root_, ec)) fs::remove_all(entry.path(), ec);
-        GameSaver::ResetForTests();
         engine = std::make_unique<engine::Engine>(platform);
+        saver = testing_support::BindPlainSaver(root_);
         loads.clear();
         menuChildren.clear();
         log.Clear();
@@ -182,12 +182,18 @@ class ProgressionTest : public testing_support::EngineFixture {
         return total;
     }
 
-    // Forgets the record in memory, so the next access reads what was written.
-    static SaveGame& SavedOnDisc() {
-        GameSaver::ResetForTests();
-        return GameSaver::Save();
+    // What a new start would read from the save file.
+    SaveGame SavedOnDisc() const { return testing_support::MakePlainSaver(root_)->Save(); }
+    // A new start of the app over the same files: a new store reads the save, and the loader (which
+    // lives for the run) takes it. The old store stays alive until the test ends.
+    void NewStart() {
+        retired.push_back(std::move(saver));
+        saver = testing_support::BindPlainSaver(root_);
+        loader->Construct(*saver);
     }
 
+    std::unique_ptr<GameSaver> saver;
+    std::vector<std::unique_ptr<GameSaver>> retired;
     SceneLoader* loader = nullptr;
     ThemeButton* buttonTemplate = nullptr;
     std::map<std::string, int> loads;
@@ -233,13 +239,13 @@ TEST_F(ProgressionTest, LevelChoiceWrapsAndRepairsTheSave) {
         themes.MainMenu = MENU;
         themes.Themes = {Theme("Forest", c.levels)};
         StartApp(themes);
-        GameSaver::Save().LevelData.resize(1);
-        GameSaver::Save().LevelData[0].LevelIndex = c.levelIndex;
+        saver->Save().LevelData.resize(1);
+        saver->Save().LevelData[0].LevelIndex = c.levelIndex;
         // A negative index stays in memory only: reading the file would clamp it.
-        if (c.levelIndex >= 0) GameSaver::SaveChanged();
+        if (c.levelIndex >= 0) saver->SaveChanged();
 
         EXPECT_EQ(loader->GetCurrentLevel(0), c.expected);
-        EXPECT_EQ(GameSaver::Save().LevelData[0].LevelIndex, c.indexAfter);
+        EXPECT_EQ(saver->Save().LevelData[0].LevelIndex, c.indexAfter);
         if (c.indexAfter != c.levelIndex) {
             EXPECT_EQ(SavedOnDisc().LevelData[0].LevelIndex, c.indexAfter);
         }
@@ -268,12 +274,12 @@ TEST_F(ProgressionTest, ContinueGoesToTheMenuOnlyWhenTheNextThemeHasJustOpened) 
         SCOPED_TRACE(c.completedBefore);
         Restart();
         StartApp(FiveLevels());
-        GameSaver::Save().LevelData.resize(2);
-        GameSaver::Save().LevelData[0].LevelIndex = c.completedBefore;
+        saver->Save().LevelData.resize(2);
+        saver->Save().LevelData[0].LevelIndex = c.completedBefore;
         loader->CurrentTheme = 0;
         engine->LoadSceneNow(loader->GetCurrentLevel(0));
-        Step();                       // the buttons take their clicks on their first frame
-        GameSaver::CompleteLevel(0);  // what the level's end does
+        Step();                   // the buttons take their clicks on their first frame
+        saver->CompleteLevel(0);  // what the level's end does
         continueButton->Click();
         ASSERT_EQ(FramesUntilActive(c.expected), FADE_FRAMES + 1);
         if (c.expected == MENU) {
@@ -288,10 +294,11 @@ TEST_F(ProgressionTest, ContinueGoesToTheMenuOnlyWhenTheNextThemeHasJustOpened) 
 TEST_F(ProgressionTest, NextLevelCheckAsksForTheMenuExactlyWhenTheCountMatches) {
     LevelsContainer themes = FiveLevels();
     CheckNextLevel check(&themes);
+    check.Construct(*saver);
     const std::pair<int, SceneReference> cases[] = {{2, "next"}, {3, MENU}, {4, "next"}, {6, "next"}};
     for (auto& [levelIndex, expected] : cases) {
-        GameSaver::Save().LevelData.assign(2, LevelSaveData{});
-        GameSaver::Save().LevelData[0].LevelIndex = levelIndex;
+        saver->Save().LevelData.assign(2, LevelSaveData{});
+        saver->Save().LevelData[0].LevelIndex = levelIndex;
         EXPECT_EQ(check.GetNextLevel(0, "next"), expected) << levelIndex;
         // The count of another theme does not matter.
         EXPECT_EQ(check.GetNextLevel(1, "next"), "next") << levelIndex;
@@ -319,20 +326,20 @@ TEST_F(ProgressionTest, MenuOpensThemesByThePreviousThemesProgress) {
         themes.Themes.push_back(Theme("Desert", Levels("D", 3)));
         StartApp(themes);
         for (std::size_t t = 0; t < c.levelIndex.size(); ++t) {
-            GameSaver::Save().LevelData.resize(c.levelIndex.size());
-            GameSaver::Save().LevelData[t].LevelIndex = c.levelIndex[t];
+            saver->Save().LevelData.resize(c.levelIndex.size());
+            saver->Save().LevelData[t].LevelIndex = c.levelIndex[t];
         }
         engine->LoadSceneNow(MENU);
         Step();
         EXPECT_EQ(progress->text(), c.progressText);
         const auto& views = unlocker->Views();
         ASSERT_EQ(views.size(), 3u);
-        ASSERT_GE(GameSaver::Save().LevelData.size(), 3u) << "every theme has its entry";
+        ASSERT_GE(saver->Save().LevelData.size(), 3u) << "every theme has its entry";
         for (int t = 0; t < 3; ++t) {
             ThemeButton* view = views[t].Get();
             ASSERT_NE(view, nullptr);
             ASSERT_NE(view->Button(), nullptr);
-            int index = GameSaver::Save().LevelData[t].LevelIndex;
+            int index = saver->Save().LevelData[t].LevelIndex;
             std::string episode = "Episode " + std::to_string(c.open[t] ? index + 1 : 1);
             EXPECT_EQ(view->IsOpen(), c.open[t]) << t;
             EXPECT_EQ(view->Button()->interactable, c.open[t]) << t;
@@ -348,9 +355,9 @@ TEST_F(ProgressionTest, ThemeButtonStartsItsThemeAndALockedOneDoesNothing) {
     LevelsContainer themes = FiveLevels();
     themes.Themes.push_back(Theme("Desert", Levels("D", 3)));
     StartApp(themes);
-    GameSaver::Save().LevelData.resize(3);
-    GameSaver::Save().LevelData[0].LevelIndex = 3;
-    GameSaver::Save().LevelData[1].LevelIndex = 2;
+    saver->Save().LevelData.resize(3);
+    saver->Save().LevelData[0].LevelIndex = 3;
+    saver->Save().LevelData[1].LevelIndex = 2;
     engine->LoadSceneNow(MENU);
     Step();
     ThemeButton* open = unlocker->Views()[1].Get();
@@ -516,7 +523,7 @@ TEST_F(ProgressionTest, ContinueReplaysTheOnlyLevelOfATheme) {
     ASSERT_EQ(FramesUntilActive("S0"), FADE_FRAMES + 1);
     for (int round = 1; round <= 2; ++round) {
         Step();
-        GameSaver::CompleteLevel(0);
+        saver->CompleteLevel(0);
         continueButton->Click();
         EXPECT_TRUE(loader->Curtain()->IsShown());
         StepSeconds(FADE + 0.1f);
@@ -525,7 +532,7 @@ TEST_F(ProgressionTest, ContinueReplaysTheOnlyLevelOfATheme) {
     }
     // The third one opens the next theme: the menu.
     Step();
-    GameSaver::CompleteLevel(0);
+    saver->CompleteLevel(0);
     continueButton->Click();
     EXPECT_EQ(FramesUntilActive(MENU), FADE_FRAMES + 1);
 }
@@ -545,13 +552,13 @@ TEST_F(ProgressionTest, DisposeCancelsTheLoadInProgress) {
 
 TEST_F(ProgressionTest, FirstStartGoesToTheLevelAndLaterStartsToTheMenu) {
     StartApp(FiveLevels());
-    GameSaver::Save().LevelData.resize(1);
-    GameSaver::Save().LevelData[0].LevelIndex = 2;  // a save made before the first-start flag existed
-    GameSaver::SaveChanged();
+    saver->Save().LevelData.resize(1);
+    saver->Save().LevelData[0].LevelIndex = 2;  // a save made before the first-start flag existed
+    saver->SaveChanged();
     const SceneReference expected[] = {"F2", MENU, MENU};
     for (const SceneReference& scene : expected) {
         SCOPED_TRACE(scene);
-        GameSaver::ResetForTests();  // a new start reads the save again
+        NewStart();
         loader->CurrentTheme = 1;
         engine->LoadSceneNow(LAUNCH);
         EXPECT_EQ(FramesUntilActive(scene), FADE_FRAMES + 1);

@@ -16,57 +16,57 @@ class GameSaverTest : public SaveTest {};
 TEST_F(GameSaverTest, FirstAccessWithoutFileGivesAFreshRecordAndWritesIt) {
     UsePlain();
     std::vector<std::string> events;
-    auto a = GameSaver::OnBeforeLoadSave.Subscribe([&] { events.push_back("before load"); });
-    auto b = GameSaver::OnLoadedSave.Subscribe([&] { events.push_back("loaded"); });
-    SaveGame& save = GameSaver::Save();
+    auto a = Saver().OnBeforeLoadSave.Subscribe([&] { events.push_back("before load"); });
+    auto b = Saver().OnLoadedSave.Subscribe([&] { events.push_back("loaded"); });
+    SaveGame& save = Saver().Save();
     EXPECT_TRUE(save.IsFirstLaunch);
     ASSERT_EQ(save.LevelData.size(), 1u);
     EXPECT_EQ(save.LevelData[0].LevelIndex, 0);
     EXPECT_TRUE(fs::exists(SavePath()));
     EXPECT_EQ(ReadBytes(SavePath()), save_json::ToText(SaveGame()));
     EXPECT_EQ(events, (std::vector<std::string>{"before load", "loaded"}));
-    EXPECT_EQ(&GameSaver::Save(), &save);
+    EXPECT_EQ(&Saver().Save(), &save);
     EXPECT_EQ(events.size(), 2u);
     EXPECT_TRUE(log_.Errors().empty());
 }
 
 TEST_F(GameSaverTest, InitializeIsTheStartUpEntryPoint) {
-    SaveGame& save = GameSaver::Initialize();
-    EXPECT_EQ(&save, &GameSaver::Save());
+    SaveGame& save = Saver().Initialize();
+    EXPECT_EQ(&save, &Saver().Save());
     EXPECT_TRUE(fs::exists(SavePath()));
-    EXPECT_EQ(&GameSaver::Initialize(), &save);
+    EXPECT_EQ(&Saver().Initialize(), &save);
 }
 
 TEST_F(GameSaverTest, DefaultKeyFollowsTheKindOfBuild) {
-    GameSaver::Save();
+    Saver().Save();
     auto bytes = ReadBytes(SavePath());
-    if (GameSaverBase::IS_DEVELOPMENT_BUILD) {
-        EXPECT_EQ(GameSaver::GetEncryptionKeyWithCurrentSettings(), 0);
+    if (GameSaver::IS_DEVELOPMENT_BUILD) {
+        EXPECT_EQ(Saver().GetEncryptionKeyWithCurrentSettings(), 0);
         EXPECT_EQ(bytes, save_json::ToText(SaveGame()));
     } else {
-        EXPECT_EQ(GameSaver::GetEncryptionKeyWithCurrentSettings(), -742);
+        EXPECT_EQ(Saver().GetEncryptionKeyWithCurrentSettings(), -742);
         EXPECT_EQ(bytes, JsonSaver::EncodeText(save_json::ToText(SaveGame()), -742));
     }
 }
 
 TEST_F(GameSaverTest, ChangesAreWrittenBySaveChangedAndReadBack) {
     UseKey(-742);
-    GameSaver::Save().IsFirstLaunch = false;
-    GameSaver::Save().CollectableDatas.push_back("apple_01");
+    Saver().Save().IsFirstLaunch = false;
+    Saver().Save().CollectableDatas.push_back("apple_01");
     std::vector<std::string> events;
-    auto a = GameSaver::OnBeforeSavingSave.Subscribe([&] { events.push_back("before"); });
-    auto b = GameSaver::OnSavedSave.Subscribe([&] { events.push_back("saved"); });
-    EXPECT_TRUE(GameSaver::SaveChanged());
+    auto a = Saver().OnBeforeSavingSave.Subscribe([&] { events.push_back("before"); });
+    auto b = Saver().OnSavedSave.Subscribe([&] { events.push_back("saved"); });
+    EXPECT_TRUE(Saver().SaveChanged());
     EXPECT_EQ(events, (std::vector<std::string>{"before", "saved"}));
-    GameSaver::ResetState();
-    EXPECT_FALSE(GameSaver::Save().IsFirstLaunch);
-    EXPECT_EQ(GameSaver::Save().CollectableDatas, std::vector<std::string>{"apple_01"});
+    Reopen();
+    EXPECT_FALSE(Saver().Save().IsFirstLaunch);
+    EXPECT_EQ(Saver().Save().CollectableDatas, std::vector<std::string>{"apple_01"});
 }
 
 TEST_F(GameSaverTest, CipherOnKeepsMemberNamesOutOfTheFile) {
     UseKey(-742);
-    GameSaver::Save() = MakeFullRecord();
-    ASSERT_TRUE(GameSaver::SaveChanged());
+    Saver().Save() = MakeFullRecord();
+    ASSERT_TRUE(Saver().SaveChanged());
     auto bytes = ReadBytes(SavePath());
     for (const char* name : {"IsFirstLaunch", "LastSavedLevel", "PlayerName", "CurrencySave",
                              "DailyRewardData", "ChestRewardData", "TutorialData", "LevelData",
@@ -77,8 +77,8 @@ TEST_F(GameSaverTest, CipherOnKeepsMemberNamesOutOfTheFile) {
 
 TEST_F(GameSaverTest, KeyZeroWithTheCipherSwitchedOnWritesPlainJson) {
     UseKey(0);
-    GameSaver::Save() = MakeFullRecord();
-    ASSERT_TRUE(GameSaver::SaveChanged());
+    Saver().Save() = MakeFullRecord();
+    ASSERT_TRUE(Saver().SaveChanged());
     EXPECT_EQ(ReadBytes(SavePath()), save_json::ToText(MakeFullRecord()));
 }
 
@@ -86,10 +86,10 @@ TEST_F(GameSaverTest, NonAsciiPlayerNameSurvivesTheCipher) {
     UseKey(-742);
     const std::string name =
         "\xE2\x80\xA6 \xE2\x82\xAC \xC3\xA9t\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x8E\x81";
-    GameSaver::Save().PlayerName = name;
-    ASSERT_TRUE(GameSaver::SaveChanged());
-    GameSaver::ResetState();
-    EXPECT_EQ(GameSaver::Save().PlayerName, name);
+    Saver().Save().PlayerName = name;
+    ASSERT_TRUE(Saver().SaveChanged());
+    Reopen();
+    EXPECT_EQ(Saver().Save().PlayerName, name);
     EXPECT_TRUE(log_.Errors().empty());
 }
 
@@ -97,20 +97,20 @@ TEST_F(GameSaverTest, EmptyObjectLoadsAsFreshAndIsNotRewritten) {
     UsePlain();
     WriteBytes(SavePath(), "{}");
     const auto before = fs::last_write_time(SavePath());
-    SaveGame& save = GameSaver::Save();
+    SaveGame& save = Saver().Save();
     EXPECT_TRUE(save.IsFirstLaunch);
     EXPECT_EQ(save.LevelData.size(), 1u);
     EXPECT_EQ(ReadBytes(SavePath()), "{}");
     EXPECT_EQ(fs::last_write_time(SavePath()), before);
     EXPECT_TRUE(log_.Errors().empty());
-    GameSaver::SaveChanged();
+    Saver().SaveChanged();
     EXPECT_EQ(ReadBytes(SavePath()), save_json::ToText(SaveGame()));
 }
 
 TEST_F(GameSaverTest, EmptyFileIsReplacedByAFreshSave) {
     UsePlain();
     WriteBytes(SavePath(), "");
-    EXPECT_TRUE(GameSaver::Save().IsFirstLaunch);
+    EXPECT_TRUE(Saver().Save().IsFirstLaunch);
     EXPECT_EQ(ReadBytes(SavePath()), save_json::ToText(SaveGame()));
     EXPECT_TRUE(log_.Errors().empty());
 }
@@ -118,9 +118,9 @@ TEST_F(GameSaverTest, EmptyFileIsReplacedByAFreshSave) {
 TEST_F(GameSaverTest, ExtraMemberLoadsAndIsDroppedOnTheNextWrite) {
     UsePlain();
     WriteBytes(SavePath(), "{\"IsFirstLaunch\":false,\"OldFeature\":[1,2,3]}");
-    EXPECT_FALSE(GameSaver::Save().IsFirstLaunch);
+    EXPECT_FALSE(Saver().Save().IsFirstLaunch);
     EXPECT_NE(ReadBytes(SavePath()).find("OldFeature"), std::string::npos);
-    GameSaver::SaveChanged();
+    Saver().SaveChanged();
     auto text = ReadBytes(SavePath());
     EXPECT_EQ(text.find("OldFeature"), std::string::npos);
     EXPECT_NE(text.find("\"IsFirstLaunch\":false"), std::string::npos);
@@ -132,7 +132,7 @@ TEST_F(GameSaverTest, RandomBytesAreReplacedByAFreshSaveAndLoggedOnce) {
     std::string garbage(512, '\0');
     for (auto& b : garbage) b = static_cast<char>(random());
     WriteBytes(SavePath(), garbage);
-    SaveGame& save = GameSaver::Save();
+    SaveGame& save = Saver().Save();
     EXPECT_TRUE(save.IsFirstLaunch);
     EXPECT_EQ(log_.CountErrors("Decryption of json save failed"), 1);
     EXPECT_EQ(log_.Errors().size(), 1u);
@@ -142,30 +142,30 @@ TEST_F(GameSaverTest, RandomBytesAreReplacedByAFreshSaveAndLoggedOnce) {
 TEST_F(GameSaverTest, InvalidUtf8InAPlainFileCountsAsNotParsing) {
     UsePlain();
     WriteBytes(SavePath(), "{\"PlayerName\":\"\xC3\x28\"}");
-    EXPECT_EQ(GameSaver::Save().PlayerName, "");
+    EXPECT_EQ(Saver().Save().PlayerName, "");
     EXPECT_EQ(log_.CountErrors("Decryption of json save failed"), 1);
 }
 
 TEST_F(GameSaverTest, AFileWrittenWithoutCipherIsDiscardedByAReaderWithCipher) {
     UsePlain();
-    GameSaver::Save().IsFirstLaunch = false;
-    GameSaver::SaveChanged();
-    GameSaver::ResetState();
+    Saver().Save().IsFirstLaunch = false;
+    Saver().SaveChanged();
+    Reopen();
     UseKey(-742);
-    EXPECT_TRUE(GameSaver::Save().IsFirstLaunch);
+    EXPECT_TRUE(Saver().Save().IsFirstLaunch);
     EXPECT_EQ(log_.CountErrors("Decryption of json save failed"), 1);
 }
 
 TEST_F(GameSaverTest, GetLevelViewOnAFreshRecordDoesNotGrow) {
-    EXPECT_EQ(GameSaver::GetLevelView(0), 1);
-    EXPECT_EQ(GameSaver::Save().LevelData.size(), 1u);
+    EXPECT_EQ(Saver().GetLevelView(0), 1);
+    EXPECT_EQ(Saver().Save().LevelData.size(), 1u);
 }
 
 TEST_F(GameSaverTest, GrowthRuleOneToSixteen) {
     UsePlain();
-    const auto written = ReadBytes((GameSaver::Save(), SavePath()));
-    EXPECT_EQ(GameSaver::GetLevelView(5), 1);
-    const auto& levels = GameSaver::Save().LevelData;
+    const auto written = ReadBytes((Saver().Save(), SavePath()));
+    EXPECT_EQ(Saver().GetLevelView(5), 1);
+    const auto& levels = Saver().Save().LevelData;
     ASSERT_EQ(levels.size(), 16u);
     for (const auto& level : levels) {
         EXPECT_EQ(level.LevelIndex, 0);
@@ -174,45 +174,45 @@ TEST_F(GameSaverTest, GrowthRuleOneToSixteen) {
         EXPECT_EQ(level.LastStageCompleted, 0);
     }
     EXPECT_EQ(ReadBytes(SavePath()), written);  // growing does not write
-    EXPECT_EQ(GameSaver::GetLevel(15), 0);
+    EXPECT_EQ(Saver().GetLevel(15), 0);
     EXPECT_EQ(levels.size(), 16u);
-    EXPECT_EQ(GameSaver::GetLevel(16), 0);
-    EXPECT_EQ(GameSaver::Save().LevelData.size(), 16u + 16u + 10u);
+    EXPECT_EQ(Saver().GetLevel(16), 0);
+    EXPECT_EQ(Saver().Save().LevelData.size(), 16u + 16u + 10u);
 }
 
 TEST_F(GameSaverTest, GrowthKeepsExistingProgress) {
-    GameSaver::Save().LevelData[0].LevelIndex = 4;
-    EXPECT_EQ(GameSaver::GetLevel(2), 0);
-    EXPECT_EQ(GameSaver::Save().LevelData.size(), 13u);
-    EXPECT_EQ(GameSaver::GetLevelView(0), 5);
+    Saver().Save().LevelData[0].LevelIndex = 4;
+    EXPECT_EQ(Saver().GetLevel(2), 0);
+    EXPECT_EQ(Saver().Save().LevelData.size(), 13u);
+    EXPECT_EQ(Saver().GetLevelView(0), 5);
 }
 
 TEST_F(GameSaverTest, NegativeThemeIndexIsRefused) {
-    EXPECT_EQ(GameSaver::GetLevel(-1), 0);
-    EXPECT_EQ(GameSaver::GetLevelView(-1), 1);
-    GameSaver::CompleteLevel(-1);
-    EXPECT_EQ(GameSaver::Save().LevelData.size(), 1u);
+    EXPECT_EQ(Saver().GetLevel(-1), 0);
+    EXPECT_EQ(Saver().GetLevelView(-1), 1);
+    Saver().CompleteLevel(-1);
+    EXPECT_EQ(Saver().Save().LevelData.size(), 1u);
     EXPECT_EQ(log_.Errors().size(), 3u);
 }
 
 TEST_F(GameSaverTest, CompleteLevelAfterThreeObjects) {
     UsePlain();
-    auto& save = GameSaver::Save();
+    auto& save = Saver().Save();
     save.LevelData[0].IsLevelFirstLaunch = false;
     save.LevelData[0].LastStageCompleted = 2;
     for (const char* id : {"a", "b", "c"}) {
         save.CollectableDatas.push_back(id);
-        GameSaver::SaveChanged();
+        Saver().SaveChanged();
     }
     int saved = 0;
-    auto sub = GameSaver::OnSavedSave.Subscribe([&] { ++saved; });
-    GameSaver::CompleteLevel(0);
+    auto sub = Saver().OnSavedSave.Subscribe([&] { ++saved; });
+    Saver().CompleteLevel(0);
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(save.LevelData[0].LevelIndex, 1);
     EXPECT_TRUE(save.LevelData[0].IsLevelFirstLaunch);
     EXPECT_EQ(save.LevelData[0].LastStageCompleted, 0);
     EXPECT_TRUE(save.CollectableDatas.empty());
-    EXPECT_EQ(GameSaver::GetLevelView(0), 2);
+    EXPECT_EQ(Saver().GetLevelView(0), 2);
     auto text = ReadBytes(SavePath());
     EXPECT_NE(text.find("\"LevelData\":[{\"LevelIndex\":1,\"IsLevelFirstLaunch\":true"), std::string::npos);
     EXPECT_NE(text.find("\"CollectableDatas\":[]"), std::string::npos);
@@ -220,9 +220,9 @@ TEST_F(GameSaverTest, CompleteLevelAfterThreeObjects) {
 
 TEST_F(GameSaverTest, SubRecordSaveWritesTheWholeRecord) {
     UsePlain();
-    auto& save = GameSaver::Save();
+    auto& save = Saver().Save();
     int saved = 0;
-    auto sub = GameSaver::OnSavedSave.Subscribe([&] { ++saved; });
+    auto sub = Saver().OnSavedSave.Subscribe([&] { ++saved; });
 
     save.ChestRewardData.ItemsCount = 9;
     save.ChestRewardData.Save();
@@ -236,48 +236,54 @@ TEST_F(GameSaverTest, SubRecordSaveWritesTheWholeRecord) {
     save.DailyRewardData.Save();
     EXPECT_EQ(saved, 4);
 
-    GameSaver::ResetState();
-    auto& back = GameSaver::Save();
+    Reopen();
+    auto& back = Saver().Save();
     EXPECT_EQ(back.ChestRewardData.ItemsCount, 9);
     EXPECT_EQ(*back.BoostersSave.BoosterCounts.Find("magnet"), 2);
     EXPECT_EQ(*back.CurrencySave.CurrencyAmounts.Find("coins"), 30);
     EXPECT_EQ(back.DailyRewardData.ClaimedRewards, std::vector<int32_t>{0});
-    // The hooks of a record read from the file write as well.
+    // The hooks of a record read from the file write as well, also after new values were assigned
+    // to the sub-record: the hook stays with the store's record. A copy of the record has none.
+    back.ChestRewardData = ChestRewardSave();
     back.ChestRewardData.ItemsCount = 10;
     back.ChestRewardData.Save();
     EXPECT_NE(ReadBytes(SavePath()).find("\"ItemsCount\":10"), std::string::npos);
+    SaveGame copy = back;
+    copy.ChestRewardData.ItemsCount = 11;
+    copy.ChestRewardData.Save();
+    EXPECT_EQ(ReadBytes(SavePath()).find("\"ItemsCount\":11"), std::string::npos);
 }
 
 TEST_F(GameSaverTest, SavesDeletedWritesAnEmptyFileAndTheNextAccessIsFresh) {
     UsePlain();
-    SaveGame* old = &GameSaver::Save();
+    SaveGame* old = &Saver().Save();
     old->IsFirstLaunch = false;
-    GameSaver::SaveChanged();
-    GameSaver::Profiles()["alice"] = std::make_unique<PlayerProfile>();
-    ASSERT_TRUE(GameSaver::SaveProfile("alice"));
+    Saver().SaveChanged();
+    Saver().Profiles()["alice"] = std::make_unique<PlayerProfile>();
+    ASSERT_TRUE(Saver().SaveProfile("alice"));
     EXPECT_EQ(ReadBytes(SaveDir() / "Profile_alice.json"), "{}");
 
     std::vector<std::string> profileEvents;
-    auto a = GameSaver::OnBeforeSavingProfile.Subscribe(
+    auto a = Saver().OnBeforeSavingProfile.Subscribe(
         [&](const std::string& n) { profileEvents.push_back("before " + n); });
-    auto b = GameSaver::OnSavedProfile.Subscribe(
+    auto b = Saver().OnSavedProfile.Subscribe(
         [&](const std::string& n) { profileEvents.push_back("saved " + n); });
-    GameSaverBase::OnSavesDeleted.Invoke();
+    Saver().NotifySavesDeleted();
 
-    EXPECT_FALSE(GameSaver::HasLoadedSave());
+    EXPECT_FALSE(Saver().HasLoadedSave());
     EXPECT_EQ(ReadBytes(SavePath()), "");
     EXPECT_EQ(ReadBytes(SaveDir() / "Profile_alice.json"), "");
     EXPECT_EQ(profileEvents, (std::vector<std::string>{"before alice", "saved alice"}));
-    EXPECT_EQ(GameSaver::Profiles().at("alice"), nullptr);
+    EXPECT_EQ(Saver().Profiles().at("alice"), nullptr);
 
-    SaveGame& fresh = GameSaver::Save();
+    SaveGame& fresh = Saver().Save();
     EXPECT_TRUE(fresh.IsFirstLaunch);
     EXPECT_EQ(ReadBytes(SavePath()), save_json::ToText(SaveGame()));
     EXPECT_TRUE(log_.Errors().empty());
 }
 
 TEST_F(GameSaverTest, SavingAnUnknownProfileIsAnErrorNotACrash) {
-    EXPECT_FALSE(GameSaver::SaveProfile("nobody"));
+    EXPECT_FALSE(Saver().SaveProfile("nobody"));
     EXPECT_EQ(log_.CountErrors("nobody"), 1);
 }
 
@@ -289,7 +295,7 @@ TEST_F(GameSaverTest, DamagedValuesAreRepairedOnLoadAndTheRestKept) {
                "\"CollectableDatas\":[\"a\",\"b\",\"a\",\"c\",\"b\"],"
                "\"TutorialData\":{\"Completed\":[\"T1\",\"T1\"]},"
                "\"Settings\":{\"SoundVolume\":3.5},\"ChestRewardData\":{\"ItemsCount\":5}}");
-    auto& save = GameSaver::Save();
+    auto& save = Saver().Save();
     EXPECT_FALSE(save.IsFirstLaunch);
     ASSERT_EQ(save.LevelData.size(), 3u);
     EXPECT_EQ(save.LevelData[0].LevelIndex, 0);
@@ -320,7 +326,7 @@ TEST_F(GameSaverTest, NegativeAmountsAndCountsAreRepairedOnLoad) {
         SavePath(),
         "{\"CurrencySave\":{\"CurrencyAmounts\":{\"m_Keys\":[\"Coins\",\"Tickets\"],\"m_Values\":[-40,3]}},"
         "\"BoostersSave\":{\"BoosterCounts\":{\"m_Keys\":[\"compass\",\"magnet\"],\"m_Values\":[2,-1]}}}");
-    auto& save = GameSaver::Save();
+    auto& save = Saver().Save();
     EXPECT_EQ(save.CurrencySave.CurrencyAmounts, (StringIntMap{{"Coins", 0}, {"Tickets", 3}}));
     EXPECT_EQ(save.BoostersSave.BoosterCounts, (StringIntMap{{"compass", 2}, {"magnet", 0}}));
     EXPECT_EQ(log_.CountErrors("Save member CurrencySave.CurrencyAmounts[Coins] was -40, set to 0"), 1);
@@ -363,17 +369,17 @@ class ReadOnlyDirectory {
 TEST_F(GameSaverTest, FailedWriteIsLoggedKeptInMemoryAndRetriedOnTheNextSaveChanged) {
     UsePlain();
     ::chmod(dataDir_.c_str(), 0755);
-    auto& save = GameSaver::Save();
+    auto& save = Saver().Save();
     const auto before = ReadBytes(SavePath());
     int saved = 0;
-    auto sub = GameSaver::OnSavedSave.Subscribe([&] { ++saved; });
+    auto sub = Saver().OnSavedSave.Subscribe([&] { ++saved; });
     {
         ReadOnlyDirectory readOnly(SaveDir());
         if (!readOnly.Refuses()) GTEST_SKIP() << "cannot make a directory read-only here";
         save.CollectableDatas.push_back("apple_01");
-        EXPECT_FALSE(GameSaver::SaveChanged());
+        EXPECT_FALSE(Saver().SaveChanged());
         save.CollectableDatas.push_back("key_17");
-        EXPECT_FALSE(GameSaver::SaveChanged());
+        EXPECT_FALSE(Saver().SaveChanged());
     }
     EXPECT_EQ(saved, 0);
     ASSERT_EQ(log_.Errors().size(), 2u);
@@ -383,32 +389,32 @@ TEST_F(GameSaverTest, FailedWriteIsLoggedKeptInMemoryAndRetriedOnTheNextSaveChan
     EXPECT_FALSE(fs::exists(SaveDir() / "SData.json.tmp"));
     EXPECT_EQ(save.CollectableDatas.size(), 2u);
 
-    EXPECT_TRUE(GameSaver::SaveChanged());
+    EXPECT_TRUE(Saver().SaveChanged());
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(log_.Count("Save file written again"), 1);
-    GameSaver::ResetState();
-    EXPECT_EQ(GameSaver::Save().CollectableDatas, (std::vector<std::string>{"apple_01", "key_17"}));
+    Reopen();
+    EXPECT_EQ(Saver().Save().CollectableDatas, (std::vector<std::string>{"apple_01", "key_17"}));
 }
 
 TEST_F(GameSaverTest, DirectoryThatCannotBeCreatedStillGivesARecord) {
     UsePlain();
     WriteBytes(SaveDir(), "a file where the directory should be");
-    SaveGame& save = GameSaver::Save();
+    SaveGame& save = Saver().Save();
     EXPECT_TRUE(save.IsFirstLaunch);
     EXPECT_GE(log_.CountErrors(SaveDir().string()), 1);
     save.IsFirstLaunch = false;
-    EXPECT_FALSE(GameSaver::SaveChanged());
+    EXPECT_FALSE(Saver().SaveChanged());
 
     fs::remove(SaveDir());
-    EXPECT_TRUE(GameSaver::SaveChanged());
-    GameSaver::ResetState();
-    EXPECT_FALSE(GameSaver::Save().IsFirstLaunch);
+    EXPECT_TRUE(Saver().SaveChanged());
+    Reopen();
+    EXPECT_FALSE(Saver().Save().IsFirstLaunch);
 }
 
 TEST_F(GameSaverTest, UnreadableSaveIsLoggedAndPlayGoesOn) {
     UsePlain();
     fs::create_directories(SavePath());  // a directory where the file should be: reading fails
-    SaveGame& save = GameSaver::Save();
+    SaveGame& save = Saver().Save();
     EXPECT_TRUE(save.IsFirstLaunch);
     EXPECT_GE(log_.CountErrors("Cannot read save file " + SavePath().string()), 1);
 }
@@ -416,8 +422,7 @@ TEST_F(GameSaverTest, UnreadableSaveIsLoggedAndPlayGoesOn) {
 // ---- Settings ----
 
 TEST_F(GameSaverTest, SettingsDefaultWhenNoAssetExists) {
-    const auto& settings = GameSaver::GetSettings();
-    EXPECT_EQ(&settings, &GameSaverSettings::DefaultSettings());
+    const auto& settings = Saver().GetSettings();
     EXPECT_EQ(settings.SaveName(), "SData");
     EXPECT_EQ(settings.ProfilePrefix(), "Profile_");
     EXPECT_EQ(settings.DefaultProfileName(), "Default");
@@ -425,8 +430,8 @@ TEST_F(GameSaverTest, SettingsDefaultWhenNoAssetExists) {
     EXPECT_FALSE(settings.EncryptInDevBuilds());
     EXPECT_TRUE(settings.EncryptInRelease());
     EXPECT_EQ(settings.EncryptionKey(), -742);
-    EXPECT_EQ(settings.SavePath(), dataDir_ / "Prog" / "SData.json");
-    EXPECT_EQ(GameSaver::GetProfileFileName("x"), "Profile_x");
+    EXPECT_EQ(Saver().SavePath(), dataDir_ / "Prog" / "SData.json");
+    EXPECT_EQ(Saver().GetProfileFileName("x"), "Profile_x");
     EXPECT_EQ(&GameSaverSettings::DefaultSettings(), &GameSaverSettings::DefaultSettings());
 }
 
@@ -444,27 +449,27 @@ TEST_F(GameSaverTest, SettingsAreLoadedOnceFromTheConfigurationAsset) {
     WriteBytes(contentDir_ / "config" / "GameSaverSettings.json",
                "{\"_saveName\":\"Game\",\"_savesRelativeDirectory\":\"Saves\",\"_encryptInDevBuilds\":true,"
                "\"_encryptInRelease\":true,\"_encryptionKey\":77,\"_profilePrefix\":7}");
-    const auto& settings = GameSaver::GetSettings();
+    const auto& settings = Saver().GetSettings();
     EXPECT_EQ(settings.SaveName(), "Game");
     EXPECT_EQ(settings.SavesRelativeDirectory(), "Saves");
     EXPECT_EQ(settings.EncryptionKey(), 77);
     EXPECT_EQ(settings.ProfilePrefix(), "Profile_");
     EXPECT_EQ(log_.CountErrors("_profilePrefix"), 1);
     fs::remove(contentDir_ / "config" / "GameSaverSettings.json");
-    EXPECT_EQ(&GameSaver::GetSettings(), &settings);
+    EXPECT_EQ(&Saver().GetSettings(), &settings);
 
-    GameSaver::Save().IsFirstLaunch = false;
-    GameSaver::SaveChanged();
+    Saver().Save().IsFirstLaunch = false;
+    Saver().SaveChanged();
     auto path = dataDir_ / "Saves" / "Game.json";
-    EXPECT_EQ(JsonSaver::DecodeText(ReadBytes(path), 77), save_json::ToText(GameSaver::Save()));
+    EXPECT_EQ(JsonSaver::DecodeText(ReadBytes(path), 77), save_json::ToText(Saver().Save()));
 }
 
 TEST_F(GameSaverTest, SaveOverrideTakesThePlaceOfTheFileInDevelopmentBuilds) {
     WriteBytes(contentDir_ / "config" / "GameSaverSettings.json", "{\"_saveOverride\":\"TestSave\"}");
     WriteBytes(contentDir_ / "config" / "TestSave.json",
                "{\"_saveObject\":{\"IsFirstLaunch\":false,\"LevelData\":[{\"LevelIndex\":9}]}}");
-    SaveGame& save = GameSaver::Save();
-    if (!GameSaverBase::IS_DEVELOPMENT_BUILD) {
+    SaveGame& save = Saver().Save();
+    if (!GameSaver::IS_DEVELOPMENT_BUILD) {
         EXPECT_TRUE(save.IsFirstLaunch);
         EXPECT_TRUE(fs::exists(SavePath()));
         return;
@@ -472,23 +477,23 @@ TEST_F(GameSaverTest, SaveOverrideTakesThePlaceOfTheFileInDevelopmentBuilds) {
     EXPECT_FALSE(save.IsFirstLaunch);
     EXPECT_EQ(save.LevelData[0].LevelIndex, 9);
     save.CollectableDatas.push_back("x");
-    EXPECT_TRUE(GameSaver::SaveChanged());
+    EXPECT_TRUE(Saver().SaveChanged());
     EXPECT_FALSE(fs::exists(SavePath()));
-    auto asset = GameSaver::GetSettings().GetSaveOverride<SaveGame>();
+    auto asset = Saver().GetSettings().GetSaveOverride<SaveGame>();
     ASSERT_NE(asset, nullptr);
     EXPECT_TRUE(asset->IsDirty());
     ASSERT_NE(asset->SaveObject(), nullptr);
     EXPECT_EQ(asset->SaveObject()->CollectableDatas, std::vector<std::string>{"x"});
     // The stored object comes back after the record is forgotten.
-    GameSaver::ResetState();
-    EXPECT_EQ(GameSaver::Save().CollectableDatas, std::vector<std::string>{"x"});
+    Reopen();
+    EXPECT_EQ(Saver().Save().CollectableDatas, std::vector<std::string>{"x"});
 }
 
 TEST_F(GameSaverTest, MissingSaveOverrideFallsBackToTheFile) {
     WriteBytes(contentDir_ / "config" / "GameSaverSettings.json", "{\"_saveOverride\":\"Nope\"}");
-    GameSaver::Save();
+    Saver().Save();
     EXPECT_TRUE(fs::exists(SavePath()));
-    if (GameSaverBase::IS_DEVELOPMENT_BUILD) {
+    if (GameSaver::IS_DEVELOPMENT_BUILD) {
         EXPECT_EQ(log_.CountErrors("\"Nope\""), 1);
     }
 }
@@ -500,10 +505,10 @@ TEST_F(GameSaverTest, ProfileOverrideIsFoundByExactName) {
                "{\"Name\":\"bob\",\"Profile\":\"BobAsset\"}]}");
     WriteBytes(contentDir_ / "config" / "BobAsset.json", "{\"_saveObject\":{}}");
     std::shared_ptr<SaveDataAsset<PlayerProfile>> asset;
-    EXPECT_TRUE(GameSaver::GetSettings().TryGetProfileOverride<PlayerProfile>("bob", asset));
+    EXPECT_TRUE(Saver().GetSettings().TryGetProfileOverride<PlayerProfile>("bob", asset));
     ASSERT_NE(asset, nullptr);
     EXPECT_EQ(asset->Name(), "BobAsset");
-    EXPECT_FALSE(GameSaver::GetSettings().TryGetProfileOverride<PlayerProfile>("alice", asset));
+    EXPECT_FALSE(Saver().GetSettings().TryGetProfileOverride<PlayerProfile>("alice", asset));
     EXPECT_EQ(asset, nullptr);
 }
 

@@ -19,8 +19,8 @@ fs::path GoldenDir() {
 class GoldenTest : public SaveTest {
   protected:
     void CheckGolden(const std::string& goldenName) {
-        GameSaver::Save() = MakeFullRecord();
-        ASSERT_TRUE(GameSaver::SaveChanged());
+        Saver().Save() = MakeFullRecord();
+        ASSERT_TRUE(Saver().SaveChanged());
         const auto written = ReadBytes(SavePath());
         const auto golden = GoldenDir() / goldenName;
         if (const char* update = std::getenv("HOG_UPDATE_GOLDEN"); update && std::string(update) == "1") {
@@ -31,9 +31,9 @@ class GoldenTest : public SaveTest {
 
         // And the golden file reads back to the same record.
         fs::copy_file(golden, SavePath(), fs::copy_options::overwrite_existing);
-        GameSaver::ResetState();
-        EXPECT_EQ(save_json::ToText(GameSaver::Save()), save_json::ToText(MakeFullRecord()));
-        EXPECT_EQ(GameSaver::Save().PlayerName, MakeFullRecord().PlayerName);
+        Reopen();
+        EXPECT_EQ(save_json::ToText(Saver().Save()), save_json::ToText(MakeFullRecord()));
+        EXPECT_EQ(Saver().Save().PlayerName, MakeFullRecord().PlayerName);
         EXPECT_TRUE(log_.Errors().empty());
     }
 };

@@ -86,7 +86,7 @@ TEST(JsonForm, FloatsUseTheirShortestForm) {
     EXPECT_EQ(back->Settings.MusicVolume, 0.1f);
 }
 
-TEST(JsonForm, AbsentMembersKeepFreshValuesAndHooks) {
+TEST(JsonForm, AbsentMembersKeepFreshValues) {
     engine::LogCapture log;
     auto back = Parse("{\"LastSavedLevel\":3,\"ChestRewardData\":{}}");
     ASSERT_NE(back, nullptr);
@@ -94,10 +94,6 @@ TEST(JsonForm, AbsentMembersKeepFreshValuesAndHooks) {
     EXPECT_TRUE(back->IsFirstLaunch);
     EXPECT_EQ(back->LevelData.size(), 1u);
     EXPECT_TRUE(back->Settings.IsHapticsEnabled);
-    EXPECT_TRUE(back->ChestRewardData.HasSaveAction());
-    EXPECT_TRUE(back->CurrencySave.HasSaveAction());
-    EXPECT_TRUE(back->DailyRewardData.HasSaveAction());
-    EXPECT_TRUE(back->BoostersSave.HasSaveAction());
     EXPECT_TRUE(log.Errors().empty());
 }
 

@@ -131,13 +131,12 @@ TEST(JsonSaverParse, RandomBytesNeverCrash) {
 class JsonSaverFiles : public SaveTest {};
 
 TEST_F(JsonSaverFiles, SaveAndLoadWithTheCipher) {
-    JsonSaver::EncryptionKey = -742;
     SaveGame save = MakeFullRecord();
-    ASSERT_TRUE(JsonSaver::SaveToJson(&save, SaveDir(), "SData"));
+    ASSERT_TRUE(JsonSaver::SaveToJson(&save, SaveDir(), "SData", -742));
     auto bytes = ReadBytes(SavePath());
     for (const char* name : {"IsFirstLaunch", "PlayerName", "LevelData", "m_Keys", "Settings"})
         EXPECT_EQ(bytes.find(name), std::string::npos) << name;
-    auto back = JsonSaver::LoadJson<SaveGame>(SaveDir(), "SData");
+    auto back = JsonSaver::LoadJson<SaveGame>(SaveDir(), "SData", -742);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(save_json::ToText(*back), save_json::ToText(save));
     EXPECT_EQ(back->PlayerName, save.PlayerName);
@@ -147,22 +146,22 @@ TEST_F(JsonSaverFiles, SaveAndLoadWithTheCipher) {
 }
 
 TEST_F(JsonSaverFiles, NoObjectWritesAnEmptyFile) {
-    ASSERT_TRUE(JsonSaver::SaveToJson<SaveGame>(nullptr, SaveDir(), "SData"));
+    ASSERT_TRUE(JsonSaver::SaveToJson<SaveGame>(nullptr, SaveDir(), "SData", 0));
     EXPECT_TRUE(fs::exists(SavePath()));
     EXPECT_EQ(fs::file_size(SavePath()), 0u);
-    EXPECT_EQ(JsonSaver::LoadJson<SaveGame>(SaveDir(), "SData"), nullptr);
+    EXPECT_EQ(JsonSaver::LoadJson<SaveGame>(SaveDir(), "SData", 0), nullptr);
     EXPECT_TRUE(log_.Errors().empty());
 }
 
 TEST_F(JsonSaverFiles, MissingFileIsNoObjectWithoutError) {
-    EXPECT_EQ(JsonSaver::LoadJson<SaveGame>(SaveDir(), "SData"), nullptr);
+    EXPECT_EQ(JsonSaver::LoadJson<SaveGame>(SaveDir(), "SData", 0), nullptr);
     EXPECT_TRUE(log_.Errors().empty());
 }
 
 TEST_F(JsonSaverFiles, CreatesMissingDirectoriesAndLeavesNoTemporaryFile) {
     auto deep = dataDir_ / "a" / "b" / "c";
     SaveGame save;
-    ASSERT_TRUE(JsonSaver::SaveToJson(&save, deep, "SData"));
+    ASSERT_TRUE(JsonSaver::SaveToJson(&save, deep, "SData", 0));
     EXPECT_TRUE(fs::exists(deep / "SData.json"));
     EXPECT_FALSE(fs::exists(deep / "SData.json.tmp"));
 }
@@ -170,9 +169,9 @@ TEST_F(JsonSaverFiles, CreatesMissingDirectoriesAndLeavesNoTemporaryFile) {
 TEST_F(JsonSaverFiles, ADamagedTemporaryFileFromAnEarlierCrashDoesNotMatter) {
     SaveGame save = MakeFullRecord();
     WriteBytes(SaveDir() / "SData.json.tmp", "half a fi");
-    ASSERT_TRUE(JsonSaver::SaveToJson(&save, SaveDir(), "SData"));
+    ASSERT_TRUE(JsonSaver::SaveToJson(&save, SaveDir(), "SData", 0));
     EXPECT_FALSE(fs::exists(SaveDir() / "SData.json.tmp"));
-    auto back = JsonSaver::LoadJson<SaveGame>(SaveDir(), "SData");
+    auto back = JsonSaver::LoadJson<SaveGame>(SaveDir(), "SData", 0);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->ChestRewardData.ItemsCount, 42);
 }
@@ -180,12 +179,12 @@ TEST_F(JsonSaverFiles, ADamagedTemporaryFileFromAnEarlierCrashDoesNotMatter) {
 TEST_F(JsonSaverFiles, DiscFullIsReportedAndTheOldFileKept) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     SaveGame save;
-    ASSERT_TRUE(JsonSaver::SaveToJson(&save, SaveDir(), "SData"));
+    ASSERT_TRUE(JsonSaver::SaveToJson(&save, SaveDir(), "SData", 0));
     const auto before = ReadBytes(SavePath());
     // Every write through the temporary file now meets a full disc.
     fs::create_symlink("/dev/full", SaveDir() / "SData.json.tmp");
     save.CollectableDatas.push_back("x");
-    EXPECT_FALSE(JsonSaver::SaveToJson(&save, SaveDir(), "SData"));
+    EXPECT_FALSE(JsonSaver::SaveToJson(&save, SaveDir(), "SData", 0));
     ASSERT_EQ(log_.Errors().size(), 1u);
     EXPECT_NE(log_.Errors()[0].find(SavePath().string()), std::string::npos);
     EXPECT_NE(log_.Errors()[0].find(std::strerror(ENOSPC)), std::string::npos);

@@ -59,7 +59,9 @@ inline SaveGame MakeFullRecord() {
     return save;
 }
 
-// Each test gets its own data and content directories and a store in its first-run state.
+// Each test gets its own data and content directories and a store in its first-run state: made on
+// first use with the settings asset of the content directory (none: the defaults) and the key for the
+// kind of build, unless the test chooses the cipher first (UseKey, UsePlain).
 class SaveTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -75,11 +77,10 @@ class SaveTest : public ::testing::Test {
         previousContent_ = engine::Paths::ContentDir();
         engine::Paths::SetDataDir(dataDir_);
         engine::Paths::SetContentDir(contentDir_);
-        GameSaver::ResetForTests();
     }
 
     void TearDown() override {
-        GameSaver::ResetForTests();
+        saver_.reset();
         engine::Paths::SetDataDir(previousData_);
         engine::Paths::SetContentDir(previousContent_);
         std::error_code ec;
@@ -89,20 +90,32 @@ class SaveTest : public ::testing::Test {
         fs::remove_all(root_, ec);
     }
 
+    GameSaver& Saver() {
+        if (!saver_) saver_ = GameSaver::ForThisBuild(dataDir_);
+        return *saver_;
+    }
+    // A new start of the game: a new store over the same files, settings and key.
+    GameSaver& Reopen() {
+        GameSaver& old = Saver();
+        saver_ = std::make_unique<GameSaver>(dataDir_, old.GetSettings(),
+                                             old.GetEncryptionKeyWithCurrentSettings());
+        return *saver_;
+    }
+
     // The cipher on in every kind of build, with the given key.
-    static void UseKey(int key) {
+    void UseKey(int key) {
         GameSaverSettings settings;
         settings._encryptInDevBuilds = true;
         settings._encryptInRelease = true;
         settings._encryptionKey = key;
-        GameSaver::UseSettings(settings);
+        saver_ = std::make_unique<GameSaver>(dataDir_, settings, key);
     }
     // The cipher off in every kind of build.
-    static void UsePlain() {
+    void UsePlain() {
         GameSaverSettings settings;
         settings._encryptInDevBuilds = false;
         settings._encryptInRelease = false;
-        GameSaver::UseSettings(settings);
+        saver_ = std::make_unique<GameSaver>(dataDir_, settings, 0);
     }
 
     fs::path SaveDir() const { return dataDir_ / "Prog"; }
@@ -111,6 +124,7 @@ class SaveTest : public ::testing::Test {
     fs::path root_, dataDir_, contentDir_;
     fs::path previousData_, previousContent_;
     engine::LogCapture log_;
+    std::unique_ptr<GameSaver> saver_;
 };
 
 }  // namespace game::save_test

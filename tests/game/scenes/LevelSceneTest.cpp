@@ -13,6 +13,7 @@
 #include "game/save/GameSaver.h"
 #include "game/scenes/GameApp.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SaveSupport.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -24,21 +25,19 @@ class ShippedLevel : public testing_support::EngineFixture {
         data_ = fs::temp_directory_path() / ("hog_scene_" + std::to_string(::getpid()));
         fs::remove_all(data_);
         engine::Paths::SetDataDir(data_);
-        game::GameSaver::ResetForTests();
+        saver_ = testing_support::MakePlainSaver(data_);
         game::ContentProblems problems;
         auto loaded = game::ContentLoader::Load(engine::Paths::ContentDir(), problems);
         ASSERT_TRUE(loaded) << (problems.empty() ? "" : problems.front().ToString());
         content_ = std::move(*loaded);
     }
-    void TearDown() override {
-        game::GameSaver::ResetForTests();
-        fs::remove_all(data_);
-    }
+    void TearDown() override { fs::remove_all(data_); }
     int Played(const std::string& clip) const {
         return static_cast<int>(std::count(platform.audio.played.begin(), platform.audio.played.end(), clip));
     }
 
     fs::path data_;
+    std::unique_ptr<game::GameSaver> saver_;
     game::GameContent content_;
 };
 
@@ -49,7 +48,7 @@ TEST_F(ShippedLevel, PlayedByTouchesWithItsSounds) {
     options.startLevel = content_.levels.front().file;
     options.autoplay = 1;
     options.bot = &platform;
-    game::GameApp app(*engine, content_, options);
+    game::GameApp app(*engine, *saver_, content_, options);
     ASSERT_TRUE(app.Start());
     Step(30);
 
@@ -72,8 +71,8 @@ TEST_F(ShippedLevel, PlayedByTouchesWithItsSounds) {
     EXPECT_EQ(engine->ExitCode(), 0);
     EXPECT_EQ(Played("pick"), objects);
     EXPECT_EQ(Played("win"), 1);
-    EXPECT_EQ(game::GameSaver::Save().LevelData[0].LevelIndex, 1);
-    EXPECT_TRUE(game::GameSaver::Save().CollectableDatas.empty());
+    EXPECT_EQ(saver_->Save().LevelData[0].LevelIndex, 1);
+    EXPECT_TRUE(saver_->Save().CollectableDatas.empty());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/save/GameSaver.h"
 #include "game/support/Random.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SaveSupport.h"
 
 namespace activation_test {
 
@@ -53,7 +54,8 @@ class ActivationRig : public testing_support::EngineFixture {
         dir_ = pattern;
         previous_ = engine::Paths::DataDir();
         engine::Paths::SetDataDir(dir_);
-        game::GameSaver::ResetForTests();
+        saver = testing_support::BindPlainSaver(dir_);
+        engine::DiContainer::CreateSceneContext(engine->ActiveScene());  // objects get the save store
         game::Random::SeedGame(1234);
         map = game::GameMapCollectables{};
         completion.completed = 0;
@@ -71,7 +73,6 @@ class ActivationRig : public testing_support::EngineFixture {
     void TearDown() override {
         activation.reset();
         registry.reset();
-        game::GameSaver::ResetForTests();
         engine::Paths::SetDataDir(previous_);
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -132,6 +133,7 @@ class ActivationRig : public testing_support::EngineFixture {
     game::GameMapCollectables map;
     std::unique_ptr<game::CollectableObjectsList> registry;
     std::unique_ptr<game::ItemActivation> activation;
+    std::unique_ptr<game::GameSaver> saver;
 
   private:
     std::filesystem::path dir_, previous_;

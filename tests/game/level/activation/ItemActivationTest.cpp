@@ -135,7 +135,7 @@ TEST_F(ItemActivationTest, LastObjectOfTheLevelPlacesNothingAndStartsNoRetry) {
 
 TEST_F(ItemActivationTest, SavedObjectsAreNeverPlaced) {
     MakeCells({Repeat(OUT_OF_VIEW, 3)});
-    game::GameSaver::Save().CollectableDatas = {"obj0", "obj2"};
+    saver->Save().CollectableDatas = {"obj0", "obj2"};
     StartLevel(5, 5);
     auto field = OnField();
     ASSERT_EQ(field.size(), 1u);

@@ -64,6 +64,7 @@ class LevelFlowTest : public LevelFixture {
     void SetUp() override {
         LevelFixture::SetUp();
         loader = std::make_unique<SceneLoader>(LevelsContainer{}, nullptr);
+        loader->Construct(*saver);
         engine::Scene& scene = engine->ActiveScene();
         context = &engine::DiContainer::CreateSceneContext(scene, {&progression, &level});
         context->Bind<SceneLoader>().FromInstance(*loader);
@@ -130,34 +131,34 @@ TEST_F(LevelFlowTest, FirstStartSendsLevelStartOnceAndClearsTheFlags) {
         context->Bind<SceneLoader>().FromInstance(*loader);
         analytics->Calls.clear();
         loader->CurrentTheme = c.theme;
-        auto& saved = GameSaver::Save().LevelData;
+        auto& saved = saver->Save().LevelData;
         saved.assign(static_cast<std::size_t>(c.theme) + 1, LevelSaveData{});
         saved[c.theme].LevelIndex = c.levelIndex;
         saved[c.theme].IsLevelFirstLaunch = c.firstLaunch;
         engine::SceneObject::Create("Level")->AddComponent<LevelInitialize>();
         EXPECT_EQ(analytics->Names(), c.expected) << c.levelIndex;
-        GameSaver::ResetForTests();  // what is on disc
-        EXPECT_FALSE(GameSaver::Save().LevelData[c.theme].IsLevelFirstLaunch);
-        EXPECT_FALSE(GameSaver::Save().LevelData[c.theme].IsThemeFirstLaunch);
+        const game::SaveGame onDisc = OnDisc();
+        EXPECT_FALSE(onDisc.LevelData[c.theme].IsLevelFirstLaunch);
+        EXPECT_FALSE(onDisc.LevelData[c.theme].IsThemeFirstLaunch);
     }
 }
 
 TEST_F(LevelFlowTest, EndSendsCompletionWithTheLevelBeforeTheAdvance) {
     loader->CurrentTheme = 2;
-    GameSaver::Save().LevelData.resize(3);
-    GameSaver::Save().LevelData[2] = {4, false, false, 3};
+    saver->Save().LevelData.resize(3);
+    saver->Save().LevelData[2] = {4, false, false, 3};
     BuildLevel(2);
     analytics->Calls.clear();
     completion->CompleteLevel();
     EXPECT_EQ(analytics->Names(), std::vector<std::string>{"Level Complete:Theme003 Level005"});
-    const LevelSaveData& data = GameSaver::Save().LevelData[2];
+    const LevelSaveData& data = saver->Save().LevelData[2];
     EXPECT_EQ(data.LevelIndex, 5);
     EXPECT_EQ(data.LastStageCompleted, 0);
     EXPECT_TRUE(data.IsLevelFirstLaunch);
     completion->CompleteLevel();
     end->ReactOnEnd();
     EXPECT_EQ(analytics->Calls.size(), 1u);
-    EXPECT_EQ(GameSaver::Save().LevelData[2].LevelIndex, 5);
+    EXPECT_EQ(saver->Save().LevelData[2].LevelIndex, 5);
 }
 
 TEST_F(LevelFlowTest, WinWindowOpensAfterTheTransition) {

@@ -173,8 +173,8 @@ TEST_F(LevelScenarioTest, PlayedToTheEndThenReplayed) {
 
     // The saved step to the next level, and no stale id of the last object.
     EXPECT_TRUE(SavedIds().empty());
-    EXPECT_EQ(GameSaver::Save().LevelData[0].LevelIndex, 1);
-    EXPECT_TRUE(GameSaver::Save().LevelData[0].IsLevelFirstLaunch);
+    EXPECT_EQ(saver->Save().LevelData[0].LevelIndex, 1);
+    EXPECT_TRUE(saver->Save().LevelData[0].IsLevelFirstLaunch);
     EXPECT_FALSE(input->enabled());
 
     // The win window 3.3 s after the last pick (no curtain in this scene).
@@ -186,7 +186,7 @@ TEST_F(LevelScenarioTest, PlayedToTheEndThenReplayed) {
     EXPECT_NEAR(windows.requests[0].time - lastPickTime, 3.3f, platform.fixedDelta * 1.01f);
 
     // The theme has one level: the same scene again, read from the file. Every object is back.
-    GameSaver::ResetForTests();
+    ReopenSaver();
     engine->LoadSceneNow(SCENE);
     EXPECT_EQ(registry->CollectedCount(), 0);
     int shown = 0;
@@ -199,7 +199,7 @@ TEST_F(LevelScenarioTest, PlayedToTheEndThenReplayed) {
     Step();
     EXPECT_EQ(PlayTaps(), 20);
     EXPECT_TRUE(SavedIds().empty());
-    EXPECT_EQ(GameSaver::Save().LevelData[0].LevelIndex, 2);
+    EXPECT_EQ(saver->Save().LevelData[0].LevelIndex, 2);
     // Nothing went wrong in the level's own bookkeeping (other parts of the level log their own faults).
     for (const char* text : {"has null config!", "EMPTY ID AT", "Repeat ID", "No item kind",
                              "LastStageCompleted", "Can`t write analytics"})
@@ -217,7 +217,7 @@ TEST_F(LevelScenarioTest, QuitMidLevelAndResume) {
 
     // Quit: nothing but the file survives.
     engine->LoadSceneNow("Empty");
-    GameSaver::ResetForTests();
+    ReopenSaver();
     engine->LoadSceneNow(SCENE);
     EXPECT_EQ(registry->CollectedCount(), 9);
     for (CollectableObject* obj : objects) {

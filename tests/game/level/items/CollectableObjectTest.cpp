@@ -24,6 +24,7 @@ class PickTest : public LevelFixture {
   protected:
     void SetUp() override {
         LevelFixture::SetUp();
+        engine::DiContainer::CreateSceneContext(engine->ActiveScene());  // objects get the save store
         MakeCamera();
         kind = MakeKind("Cup");
     }
@@ -50,8 +51,7 @@ TEST_F(PickTest, TapPicksThroughThePressPathAndSavesTheId) {
     EXPECT_EQ(SavedIds(), std::vector<std::string>{"cup_1"});
     EXPECT_EQ(obj->Interactive()->Renderer()->sortingOrder, CollectableObject::PICKED_SORTING_ORDER);
     // Written to the file: a fresh load sees it.
-    game::GameSaver::ResetForTests();
-    EXPECT_EQ(SavedIds(), std::vector<std::string>{"cup_1"});
+    EXPECT_EQ(OnDisc().CollectableDatas, std::vector<std::string>{"cup_1"});
 }
 
 TEST_F(PickTest, HapticPulseOnlyWhenEnabled) {
@@ -61,7 +61,7 @@ TEST_F(PickTest, HapticPulseOnlyWhenEnabled) {
     };
     for (Case c : {Case{true, 1}, Case{false, 0}}) {
         engine->haptics().played.clear();
-        game::GameSaver::Save().Settings.IsHapticsEnabled = c.enabled;
+        saver->Save().Settings.IsHapticsEnabled = c.enabled;
         auto* obj = MakeObject(c.enabled ? "on" : "off", kind);
         obj->OnTouched();
         obj->OnTouched();
@@ -124,7 +124,7 @@ TEST_F(PickTest, PickAnimationAndFlightTimes) {
             obj->_scaleTween.Reset(child->GetComponent<game::ChangeScaleTween>());
         }
         EXPECT_FLOAT_EQ(obj->FlightTime(), c.tweenDuration.value_or(0.5f));
-        obj->Construct(engine::Optional<game::ICollectTargetProvider>(&target), {});
+        obj->Construct(*saver, engine::Optional<game::ICollectTargetProvider>(&target), {});
         obj->OnTouched();
         EXPECT_EQ(target.asked, kind->Icon);
         float start = engine::Time::time();
@@ -169,7 +169,7 @@ TEST_F(PickTest, PickedObjectLeavesLaterTapsToWhatLiesUnderIt) {
     target.target = {0, -4, 0};
     auto* a = MakeObject("a", kind, {0, 0, 0});
     auto* b = MakeObject("b", kind, {0.7f, 0, 0});
-    a->Construct(engine::Optional<game::ICollectTargetProvider>(&target), {});
+    a->Construct(*saver, engine::Optional<game::ICollectTargetProvider>(&target), {});
 
     TapObject(a);
     ASSERT_TRUE(a->IsPicked());
@@ -205,7 +205,7 @@ TEST_F(PickTest, WithoutAFlightTargetTheObjectShrinksInPlace) {
 TEST_F(PickTest, ObjectDestroyedMidFlightEndsQuietly) {
     FixedTarget target;
     auto* obj = MakeObject("gone", kind);
-    obj->Construct(engine::Optional<game::ICollectTargetProvider>(&target), {});
+    obj->Construct(*saver, engine::Optional<game::ICollectTargetProvider>(&target), {});
     obj->OnTouched();
     StepSeconds(0.6f);  // flying
     engine::SceneObject::Destroy(&obj->gameObject());

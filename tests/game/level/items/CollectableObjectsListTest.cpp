@@ -16,6 +16,7 @@ class RegistryTest : public LevelFixture {
   protected:
     void SetUp() override {
         LevelFixture::SetUp();
+        engine::DiContainer::CreateSceneContext(engine->ActiveScene());  // objects get the save store
         registry = std::make_unique<CollectableObjectsList>(&completion);
     }
     void TearDown() override {

@@ -25,6 +25,7 @@
 #include "game/save/GameSaver.h"
 #include "game/scenes/GameScenes.h"
 #include "game/support/Random.h"
+#include "tests/support/SaveSupport.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(LevelHudShotTest, PhotographsAPickMidFlight) {
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     fs::path previousData = engine::Paths::DataDir();
     engine::Paths::SetDataDir(pattern);
-    game::GameSaver::ResetForTests();
+    auto saver = testing_support::MakePlainSaver(pattern);
     game::Random::SeedGame(7);  // the same objects on the field every run
 
     game::ContentProblems problems;
@@ -54,12 +55,13 @@ TEST(LevelHudShotTest, PhotographsAPickMidFlight) {
     ASSERT_TRUE(level.has_value());
     const std::string doneKind = level->kinds.back().Icon;
     for (const auto& o : level->objects)
-        if (o.kind == doneKind) game::GameSaver::Save().CollectableDatas.push_back(o.id);
+        if (o.kind == doneKind) saver->Save().CollectableDatas.push_back(o.id);
 
     {
         auto renderer = engine::CreateOffscreenRenderer(size);
         engine::HeadlessPlatform platform(size, renderer.get());
         engine::Engine engine(platform);
+        engine::DiContainer::App().Bind<game::GameSaver>().FromInstance(*saver);
         engine.RegisterScene("level", [&](engine::Scene& scene) { game::BuildLevelScene(scene, *level); });
         engine.LoadSceneNow("level");
         engine.RunFrames(90);
@@ -125,7 +127,6 @@ TEST(LevelHudShotTest, PhotographsAPickMidFlight) {
         EXPECT_EQ(progress->_countText->text(),
                   std::to_string(registry->CollectedCount()) + "/" + std::to_string(registry->TotalCount()));
     }
-    game::GameSaver::ResetForTests();
     engine::Paths::SetDataDir(previousData);
     std::error_code ec;
     fs::remove_all(pattern, ec);
