@@ -1,11 +1,12 @@
 #include "engine/tween/Sequence.h"
 
 #include "engine/tween/TweenEngine.h"
+#include "engine/tween/detail/TweenPool.h"
 
 namespace engine {
 
 Sequence Sequence::Create() {
-    Tween t = TweenEngine::Current().Allocate(TweenEngine::Kind::Sequence, 0);
+    Tween t = TweenEngine::Current().Pool().Allocate(detail::TweenPool::Kind::Sequence, 0);
     return Sequence(t.Index(), t.Generation());
 }
 
@@ -16,27 +17,27 @@ Sequence Sequence::Parallel(std::initializer_list<Tween> tweens) {
 }
 
 Sequence& Sequence::Append(Tween tween) {
-    auto& engine = TweenEngine::Current();
-    if (auto* s = engine.Resolve(Index(), Generation())) engine.Nest(*s, Index(), tween, s->duration);
+    auto& pool = TweenEngine::Current().Pool();
+    if (auto* s = pool.Resolve(Index(), Generation())) pool.Nest(*s, Index(), tween, s->duration);
     return *this;
 }
 
 Sequence& Sequence::Join(Tween tween) {
-    auto& engine = TweenEngine::Current();
-    if (auto* s = engine.Resolve(Index(), Generation()))
-        engine.Nest(*s, Index(), tween, s->cold->lastJoinStart);
+    auto& pool = TweenEngine::Current().Pool();
+    if (auto* s = pool.Resolve(Index(), Generation()))
+        pool.Nest(*s, Index(), tween, s->cold->lastJoinStart);
     return *this;
 }
 
 Sequence& Sequence::Insert(float time, Tween tween) {
-    auto& engine = TweenEngine::Current();
-    if (auto* s = engine.Resolve(Index(), Generation())) engine.Nest(*s, Index(), tween, time < 0 ? 0 : time);
+    auto& pool = TweenEngine::Current().Pool();
+    if (auto* s = pool.Resolve(Index(), Generation())) pool.Nest(*s, Index(), tween, time < 0 ? 0 : time);
     return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    auto& engine = TweenEngine::Current();
-    if (auto* s = engine.Resolve(Index(), Generation())) {
+    auto& pool = TweenEngine::Current().Pool();
+    if (auto* s = pool.Resolve(Index(), Generation())) {
         if (seconds > 0) s->duration += seconds;
         s->cold->lastJoinStart = s->duration;
     }
@@ -44,21 +45,21 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    auto& engine = TweenEngine::Current();
-    if (auto* s = engine.Resolve(Index(), Generation()))
+    auto& pool = TweenEngine::Current().Pool();
+    if (auto* s = pool.Resolve(Index(), Generation()))
         InsertCallback(static_cast<float>(s->duration), std::move(callback));
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
-    auto& engine = TweenEngine::Current();
-    auto* s = engine.Resolve(Index(), Generation());
+    auto& pool = TweenEngine::Current().Pool();
+    auto* s = pool.Resolve(Index(), Generation());
     if (!s) return *this;
     double join = s->cold->lastJoinStart;
-    Tween marker = engine.Allocate(TweenEngine::Kind::Custom, 0);
+    Tween marker = pool.Allocate(detail::TweenPool::Kind::Custom, 0);
     marker.OnComplete(std::move(callback));
-    engine.Nest(*engine.Resolve(Index(), Generation()), Index(), marker, time < 0 ? 0 : time);
-    engine.Resolve(Index(), Generation())->cold->lastJoinStart = join;  // a callback is not something to join
+    pool.Nest(*pool.Resolve(Index(), Generation()), Index(), marker, time < 0 ? 0 : time);
+    pool.Resolve(Index(), Generation())->cold->lastJoinStart = join;  // a callback is not something to join
     return *this;
 }
 

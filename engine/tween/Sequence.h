@@ -30,7 +30,6 @@ class Sequence : public Tween {
     Sequence* operator->() { return this; }
 
   private:
-    friend class TweenEngine;
     Sequence(std::uint32_t index, std::uint32_t generation) : Tween(index, generation) {}
 };
 

@@ -2,27 +2,38 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/tween/detail/TweenPool.h"
 
 namespace engine {
 
 namespace {
-// The live slot of a handle, or null (dead handle, or no tween engine any more).
-TweenEngine::Slot* Live(std::uint32_t index, std::uint32_t generation) {
-    if (generation == 0) return nullptr;
+using detail::TweenPool;
+
+// The pool of the running engine's tween engine, or null when there is none (any more).
+TweenPool* FindPool() {
     TweenEngine* engine = TweenEngine::Find();
-    return engine ? engine->Resolve(index, generation) : nullptr;
+    return engine ? &engine->Pool() : nullptr;
+}
+TweenPool& CurrentPool() {
+    return TweenEngine::Current().Pool();
+}
+// The live slot of a handle, or null (dead handle, or no tween engine any more).
+TweenPool::Slot* Live(std::uint32_t index, std::uint32_t generation) {
+    if (generation == 0) return nullptr;
+    TweenPool* pool = FindPool();
+    return pool ? pool->Resolve(index, generation) : nullptr;
 }
 }  // namespace
 
 Tween Tween::CreateValue(int dims, const float* end, float duration, std::function<void(float*)> get,
                          const detail::TweenSetterOps& ops, void* setter) {
-    auto& engine = TweenEngine::Current();
-    Tween t = engine.Allocate(TweenEngine::Kind::Value, duration);
-    auto* s = engine.Resolve(t.index_, t.generation_);
+    auto& pool = CurrentPool();
+    Tween t = pool.Allocate(TweenPool::Kind::Value, duration);
+    auto* s = pool.Resolve(t.index_, t.generation_);
     s->dims = static_cast<std::uint8_t>(dims);
     for (int i = 0; i < 4; ++i) s->cold->end[i] = end[i];
     s->cold->get = std::move(get);
-    engine.SetSetter(*s, ops, setter);
+    pool.SetSetter(*s, ops, setter);
     return t;
 }
 
@@ -36,25 +47,25 @@ Tween Tween::Virtual(float from, float to, float duration, std::function<void(fl
 }
 
 Tween Tween::Custom(float duration, std::function<void(float)> apply) {
-    auto& engine = TweenEngine::Current();
-    Tween t = engine.Allocate(TweenEngine::Kind::Custom, duration);
-    engine.Resolve(t.index_, t.generation_)->cold->custom = std::move(apply);
+    auto& pool = CurrentPool();
+    Tween t = pool.Allocate(TweenPool::Kind::Custom, duration);
+    pool.Resolve(t.index_, t.generation_)->cold->custom = std::move(apply);
     return t;
 }
 
 int Tween::KillTarget(const void* target, bool complete) {
-    TweenEngine* engine = TweenEngine::Find();
-    return engine ? engine->KillTarget(target, complete) : 0;
+    TweenPool* pool = FindPool();
+    return pool ? pool->KillTarget(target, complete) : 0;
 }
 
 int Tween::KillAll(bool complete) {
-    TweenEngine* engine = TweenEngine::Find();
-    return engine ? engine->KillAll(complete) : 0;
+    TweenPool* pool = FindPool();
+    return pool ? pool->KillAll(complete) : 0;
 }
 
 int Tween::ActiveCount() {
-    TweenEngine* engine = TweenEngine::Find();
-    return engine ? engine->ActiveCount() : 0;
+    TweenPool* pool = FindPool();
+    return pool ? pool->ActiveCount() : 0;
 }
 
 Tween& Tween::SetEase(Ease ease) {
@@ -100,8 +111,8 @@ Tween& Tween::SetLink(const SceneObject& object) {
     s->linked = true;
     const std::uint32_t index = index_, generation = generation_;
     s->cold->linkSubscription = const_cast<SceneObject&>(object).OnDestroying.Subscribe([index, generation] {
-        if (TweenEngine* engine = TweenEngine::Find())
-            if (auto* slot = engine->Resolve(index, generation)) engine->Kill(*slot, index, false);
+        if (TweenPool* pool = FindPool())
+            if (auto* slot = pool->Resolve(index, generation)) pool->Kill(*slot, index, false);
     });
     return *this;
 }
@@ -124,28 +135,28 @@ Tween& Tween::SetRelative(bool relative) {
 Tween& Tween::OnStart(std::function<void()> callback) {
     if (auto* s = Live(index_, generation_)) {
         s->cold->onStart.Add(std::move(callback));
-        s->callbacks |= TweenEngine::ON_START;
+        s->callbacks |= TweenPool::ON_START;
     }
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> callback) {
     if (auto* s = Live(index_, generation_)) {
         s->cold->onUpdate.Add(std::move(callback));
-        s->callbacks |= TweenEngine::ON_UPDATE;
+        s->callbacks |= TweenPool::ON_UPDATE;
     }
     return *this;
 }
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
     if (auto* s = Live(index_, generation_)) {
         s->cold->onStepComplete.Add(std::move(callback));
-        s->callbacks |= TweenEngine::ON_STEP;
+        s->callbacks |= TweenPool::ON_STEP;
     }
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> callback) {
     if (auto* s = Live(index_, generation_)) {
         s->cold->onComplete.Add(std::move(callback));
-        s->callbacks |= TweenEngine::ON_COMPLETE;
+        s->callbacks |= TweenPool::ON_COMPLETE;
     }
     return *this;
 }
@@ -157,7 +168,7 @@ Tween& Tween::OnKill(std::function<void()> callback) {
 std::uint64_t Tween::AddOnKill(std::function<void()> callback) {
     auto* s = Live(index_, generation_);
     if (!s) return 0;
-    s->callbacks |= TweenEngine::ON_KILL;
+    s->callbacks |= TweenPool::ON_KILL;
     return s->cold->onKill.Add(std::move(callback));
 }
 
@@ -166,20 +177,20 @@ void Tween::RemoveOnKill(std::uint64_t id) {
 }
 
 void Tween::Kill(bool complete) {
-    if (auto* s = Live(index_, generation_)) TweenEngine::Find()->Kill(*s, index_, complete);
+    if (auto* s = Live(index_, generation_)) FindPool()->Kill(*s, index_, complete);
 }
 
 void Tween::Complete() {
-    if (auto* s = Live(index_, generation_)) TweenEngine::Find()->Complete(*s, index_);
+    if (auto* s = Live(index_, generation_)) FindPool()->Complete(*s, index_);
 }
 
 void Tween::Rewind(bool includeDelay) {
-    if (auto* s = Live(index_, generation_)) TweenEngine::Find()->Rewind(*s, index_, includeDelay);
+    if (auto* s = Live(index_, generation_)) FindPool()->Rewind(*s, index_, includeDelay);
 }
 
 void Tween::Restart(bool includeDelay) {
     if (auto* s = Live(index_, generation_)) {
-        TweenEngine::Find()->Rewind(*s, index_, includeDelay);
+        FindPool()->Rewind(*s, index_, includeDelay);
         s->paused = false;
     }
 }
