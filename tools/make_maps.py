@@ -3,10 +3,11 @@
 
 Everything is procedural (no source art): textures are built from seeded value noise,
 wood grain, tiles, planks, grass blades, sand ripples, water waves and simple shapes.
-Each theme keeps one palette and kind of place; its four levels vary the layout.
+Each theme keeps one palette and kind of place; its five levels are five places of it.
+Some maps also show public-domain clip art (tools/clipart.py).
 
 Output (see docs/content.md):
-  content/art/maps/t<theme>_l<level>.jpg   2000x3000 px (100 px per world unit, 20x30 units)
+  content/art/maps/t<theme>_l<level>.jpg   1600x2400 px (80 px per world unit, 20x30 units)
   content/art/ui/preview_t<theme>.png      400x300 theme button pictures
 
 Usage: /usr/bin/python3 tools/make_maps.py [--seed N] [--out content/art] [--only t1_l2]
@@ -15,6 +16,7 @@ Deterministic: all randomness comes from random.Random(seed + per-picture salt).
 import argparse
 import json
 import math
+import multiprocessing
 import os
 import random
 import sys
@@ -22,11 +24,12 @@ import sys
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageOps
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import clipart  # noqa: E402
 from content_catalogue import OBJECTS, THEMES  # noqa: E402
 
-W, H = 2000, 3000          # map size in px; 100 px per unit -> 20 x 30 world units
-JPEG_QUALITY = 85
-MAP_SOFTEN = 0.7
+W, H = 2000, 3000          # drawing size in px: 100 px per unit -> 20 x 30 world units
+OUT_W, OUT_H = 1600, 2400  # stored size: 80 px per unit (the level files say so)
+JPEG_QUALITY = 82
 
 
 # ------------------------------------------------------------------------------------
@@ -493,7 +496,7 @@ def kitchen_3(rng):
 
 
 # ------------------------------------------------------------------------------------
-# theme 1 Workshop & garden (green, brown, grey)
+# theme 1 Garden and theme 2 Workshop: shared wood (green, brown, grey)
 # ------------------------------------------------------------------------------------
 G_WOOD = ((100, 70, 44), (156, 118, 80))
 
@@ -536,7 +539,7 @@ def garden_bed(rng, img, box, border=(150, 120, 90)):
     ImageDraw.Draw(img).rounded_rectangle(box, radius=40, outline=border, width=22)
 
 
-def workshop_1(rng):
+def garden_0(rng):
     """Garden: lawn, a winding stone path, flower beds, a pond."""
     img = Image.new("RGB", (W, H))
     grass(rng, img, (0, 0, W, H))
@@ -561,7 +564,7 @@ def workshop_1(rng):
     return img
 
 
-def workshop_2(rng):
+def workshop_1(rng):
     """Tool shed: board walls with shelves, a packed soil floor with straw."""
     img = Image.new("RGB", (W, H))
     planks(rng, img, (0, 0, W, 2000), 220, (92, 66, 44), (140, 108, 76), vertical=True)
@@ -582,7 +585,7 @@ def workshop_2(rng):
     return img
 
 
-def workshop_3(rng):
+def garden_3(rng):
     """Greenhouse: glass wall on top, raised beds on gravel."""
     img = Image.new("RGB", (W, H))
     glass = vgradient(W, 1000, (170, 214, 200), (214, 236, 220))
@@ -612,7 +615,7 @@ def workshop_3(rng):
 
 
 # ------------------------------------------------------------------------------------
-# theme 2 Harbour & beach (sand, sea blue, weathered wood)
+# theme 3 Harbour & beach (sand, sea blue, weathered wood)
 # ------------------------------------------------------------------------------------
 H_WOOD = ((104, 86, 70), (164, 146, 124))
 
@@ -709,12 +712,638 @@ def harbour_3(rng):
     return img
 
 
-MAPS = {
-    (0, 0): kitchen_0, (0, 1): kitchen_1, (0, 2): kitchen_2, (0, 3): kitchen_3,
-    (1, 0): workshop_0, (1, 1): workshop_1, (1, 2): workshop_2, (1, 3): workshop_3,
-    (2, 0): harbour_0, (2, 1): harbour_1, (2, 2): harbour_2, (2, 3): harbour_3,
-}
+# ------------------------------------------------------------------------------------
+# props and furnishings shared by the themes below
+# ------------------------------------------------------------------------------------
+def prop(img, key, cx, cy, width=None, height=None, rot=0, shadow=110):
+    """Pastes a clip art picture centred on (cx, cy) px with a soft shadow to the lower right."""
+    pic = clipart.render(key, width, height)
+    if rot:
+        pic = pic.rotate(rot, expand=True, resample=Image.BICUBIC)
+    x, y = int(cx - pic.size[0] / 2), int(cy - pic.size[1] / 2)
+    if shadow:
+        sh = pic.getchannel("A").point(lambda v: v * shadow // 255).filter(ImageFilter.GaussianBlur(12))
+        img.paste((0, 0, 0), (x + 18, y + 22), sh)
+    img.paste(pic, (x, y), pic)
 
+
+def rug(rng, img, box, field, border, motif, fringe=(230, 220, 200)):
+    """A woven rug: border bands, a field of diamonds, fringes on the short sides."""
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    r = Image.new("RGB", (w, h), field)
+    d = ImageDraw.Draw(r)
+    for k, col in enumerate((border, motif, border)):
+        ins = 30 + k * 34
+        d.rectangle([ins, ins, w - ins, h - ins], outline=col, width=22)
+    step = 120
+    for yy in range(160, h - 140, step):
+        for xx in range(160 + (yy // step % 2) * step // 2, w - 140, step):
+            d.polygon([(xx, yy - 44), (xx + 36, yy), (xx, yy + 44), (xx - 36, yy)], fill=motif)
+            d.polygon([(xx, yy - 18), (xx + 14, yy), (xx, yy + 18), (xx - 14, yy)], fill=border)
+    r = shade(r, fbm(rng, w, h, [200, 50, 12]), 0.35)
+    r = shade(r, grain(rng, w, h, 40, 3), 0.5)
+    shadow_band(img, [x0 + 10, y0 + 14, x1 + 14, y1 + 18], 110, 12)
+    img.paste(r, (x0, y0))
+    d = ImageDraw.Draw(img)
+    for yy in (y0 - 30, y1):
+        for xx in range(x0 + 10, x1 - 10, 16):
+            d.line([(xx, yy), (xx + rng.randint(-4, 4), yy + 30)], fill=jitter(rng, fringe, 12), width=5)
+
+
+def wallpaper(rng, img, box, base, stripe, motif):
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    wp = Image.new("RGB", (w, h), base)
+    d = ImageDraw.Draw(wp)
+    for x in range(0, w, 160):
+        d.rectangle([x, 0, x + 60, h], fill=stripe)
+    for yy in range(60, h, 140):
+        for x in range(110 + (yy // 140 % 2) * 80, w, 160):
+            for a in range(5):
+                ang = a * 2 * math.pi / 5
+                d.ellipse([x + 14 * math.cos(ang) - 9, yy + 14 * math.sin(ang) - 9,
+                           x + 14 * math.cos(ang) + 9, yy + 14 * math.sin(ang) + 9], fill=motif)
+    wp = shade(wp, fbm(rng, w, h, [300, 80, 20]), 0.4)
+    img.paste(wp, (x0, y0))
+
+
+def bookshelf(rng, img, box, wood=((92, 56, 30), (150, 98, 56))):
+    """A tall bookcase: wooden frame and shelves, rows of book spines."""
+    x0, y0, x1, y1 = box
+    img.paste(wood_texture(rng, x1 - x0, y1 - y0, *wood, vertical=True), (x0, y0))
+    d = ImageDraw.Draw(img)
+    spines = [(140, 40, 40), (40, 70, 130), (50, 110, 60), (170, 130, 50), (110, 50, 100), (200, 190, 160),
+              (60, 50, 40), (150, 80, 40)]
+    y = y0 + 40
+    while y + 260 < y1:
+        d.rectangle([x0 + 30, y, x1 - 30, y + 220], fill=(40, 24, 14))
+        x = x0 + 36
+        while x < x1 - 60:
+            bw = rng.randint(26, 54)
+            bh = rng.randint(150, 214)
+            col = jitter(rng, spines[rng.randrange(len(spines))], 14)
+            if rng.random() < 0.08:           # a book leaning over
+                d.polygon([(x, y + 220), (x + bh * 0.5, y + 220 - bh * 0.85), (x + bh * 0.5 + bw, y + 220 - bh * 0.85),
+                           (x + bw, y + 220)], fill=col)
+                x += int(bh * 0.5) + bw + 6
+                continue
+            d.rectangle([x, y + 220 - bh, x + bw, y + 220], fill=col, outline=mix(col, (0, 0, 0), 0.4))
+            d.line([(x + 4, y + 240 - bh), (x + bw - 4, y + 240 - bh)], fill=mix(col, (255, 230, 160), 0.5), width=4)
+            x += bw + rng.randint(1, 5)
+        img.paste(wood_texture(rng, x1 - x0 - 40, 40, *wood), (x0 + 20, y + 220))
+        shadow_band(img, [x0 + 30, y + 258, x1 - 30, y + 280], 90, 8)
+        y += 280
+
+
+def crate_top(rng, img, box, wood=((150, 110, 66), (204, 164, 110)), fill_colours=None):
+    """A wooden crate seen from above: four rim boards; its inside heaped with produce colours."""
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    shadow_band(img, [x0 + 16, y0 + 20, x1 + 16, y1 + 20], 130, 14)
+    inner = Image.new("RGB", (w, h), (60, 40, 24))
+    if fill_colours:
+        d = ImageDraw.Draw(inner)
+        for _ in range(w * h // 1400):
+            cx, cy, r = rng.randrange(w), rng.randrange(h), rng.randint(24, 44)
+            c = jitter(rng, fill_colours[rng.randrange(len(fill_colours))], 16)
+            d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=mix(c, (0, 0, 0), 0.35))
+            d.ellipse([cx - r + 4, cy - r + 2, cx + r - 6, cy + r - 8], fill=c)
+            d.ellipse([cx - r * 0.5, cy - r * 0.6, cx - r * 0.1, cy - r * 0.2], fill=mix(c, (255, 255, 255), 0.35))
+    img.paste(inner, (x0, y0))
+    t = 44
+    for bx in ((x0, y0, x1, y0 + t), (x0, y1 - t, x1, y1)):
+        img.paste(wood_texture(rng, bx[2] - bx[0], t, *wood), (bx[0], bx[1]))
+    for bx in ((x0, y0, x0 + t, y1), (x1 - t, y0, x1, y1)):
+        img.paste(wood_texture(rng, t, bx[3] - bx[1], *wood, vertical=True), (bx[0], bx[1]))
+    ImageDraw.Draw(img).rectangle(box, outline=mix(wood[0], (0, 0, 0), 0.5), width=4)
+
+
+def awning(rng, img, y0, y1, c1, c2, stripe=160):
+    """A striped shop awning along the top with a scalloped edge and its shadow."""
+    d = ImageDraw.Draw(img)
+    shadow_band(img, [0, y1, W, y1 + 70], 140, 24)
+    for k, x in enumerate(range(0, W, stripe)):
+        col = c1 if k % 2 == 0 else c2
+        d.rectangle([x, y0, x + stripe, y1], fill=col)
+        d.pieslice([x, y1 - stripe // 2, x + stripe, y1 + stripe // 2], 0, 180, fill=col)
+    band = Image.new("L", (W, y1 - y0 + stripe), 0)
+    ImageDraw.Draw(band).rectangle([0, 0, W, 40], fill=60)
+    img.paste((255, 255, 255), (0, y0), band.filter(ImageFilter.GaussianBlur(14)))
+
+
+def steel(rng, w, h, dark=(140, 146, 150), light=(206, 212, 214)):
+    st = colorize(noise(rng, w, h, 400, 6), dark, light)
+    return shade(st, grain(rng, w, h, 24, 2), 0.4)
+
+
+def herringbone(rng, img, box, dark, light, bw=60, bl=240):
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    layer = Image.new("RGB", (w, h), dark)
+    for row in range(-2, h // bw + 4):
+        for col in range(-2, w // bl + 4):
+            for k in range(2):
+                piece = wood_texture(rng, bl, bw, jitter(rng, dark, 10), jitter(rng, light, 10))
+                piece = piece.rotate(45 if k == 0 else -45, expand=True)
+                m = Image.new("L", (bl, bw), 255).rotate(45 if k == 0 else -45, expand=True)
+                px = col * int(bl * 1.41) + k * int(bw * 0.71) - (row % 2) * int(bl * 0.7)
+                py = row * int(bw * 1.41 * 1.0) * 2 + k * int(bw * 0.71)
+                layer.paste(piece, (px, py), m)
+    layer = shade(layer, fbm(rng, w, h, [300, 60]), 0.3)
+    img.paste(layer, (x0, y0))
+
+
+def tyre(img, cx, cy, r):
+    d = ImageDraw.Draw(img)
+    d.ellipse([cx - r + 14, cy - r + 18, cx + r + 14, cy + r + 18], fill=(30, 28, 26))
+    d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=(36, 36, 38), outline=(20, 20, 20), width=6)
+    d.ellipse([cx - r * 0.55, cy - r * 0.55, cx + r * 0.55, cy + r * 0.55], fill=(90, 92, 96), outline=(20, 20, 20),
+              width=5)
+    for k in range(16):
+        a = k * math.pi / 8
+        d.line([(cx + r * 0.7 * math.cos(a), cy + r * 0.7 * math.sin(a)), (cx + r * 0.95 * math.cos(a),
+                cy + r * 0.95 * math.sin(a))], fill=(58, 58, 60), width=8)
+
+
+# ------------------------------------------------------------------------------------
+# theme 0 Kitchen: the scullery
+# ------------------------------------------------------------------------------------
+def kitchen_4(rng):
+    """Scullery: blue-and-white tiles, a window, a steel sink counter, cupboards, a checked floor."""
+    img = Image.new("RGB", (W, H))
+    tiles(rng, img, (0, 0, W, 1750), 120, (186, 196, 204), [(236, 242, 248), (90, 130, 190), (236, 242, 248)],
+          gap=6, radius=4)
+    window(rng, img, (560, 160, 1440, 780), frame=(240, 240, 236))
+    d = ImageDraw.Draw(img)
+    d.rectangle([0, 960, W, 990], fill=(150, 96, 50))
+    for x in range(120, W, 180):             # hooks on the rail
+        d.arc([x - 16, 980, x + 16, 1030], 0, 180, fill=(90, 90, 96), width=6)
+    shelf(rng, img, 1380, 60, W - 60, dark=K_WOOD[0], light=K_WOOD[1])
+    counter = steel(rng, W, 280)
+    img.paste(counter, (0, 1750))
+    for cx in (600, 1400):
+        d.rounded_rectangle([cx - 300, 1780, cx + 300, 1990], radius=30, fill=(150, 156, 160), outline=(110, 114, 118),
+                            width=8)
+        d.ellipse([cx - 24, 1870, cx + 24, 1910], fill=(80, 84, 88))
+    shadow_band(img, [0, 2030, W, 2080], 120, 14)
+    cabinet_doors(rng, img, (0, 2030, W, 2650), 4, (120, 140, 160), (170, 190, 206))
+    tiles(rng, img, (0, 2650, W, H), 170, (90, 90, 96), [(40, 44, 54), (230, 230, 224)], checker=True, gap=3, radius=1)
+    shadow_band(img, [0, 2650, W, 2690], 110, 12)
+    vignette(img)
+    return img
+
+
+# ------------------------------------------------------------------------------------
+# theme 1 Garden (grass greens, soil browns, flower colours)
+# ------------------------------------------------------------------------------------
+def leaf_litter(rng, img, count, colours=((196, 110, 40), (170, 70, 30), (210, 160, 50), (120, 80, 40))):
+    d = ImageDraw.Draw(img)
+    for _ in range(count):
+        x, y = rng.randrange(W), rng.randrange(H)
+        r = rng.randint(8, 18)
+        a = rng.uniform(0, math.pi)
+        c = jitter(rng, colours[rng.randrange(len(colours))], 18)
+        pts = [(x + r * math.cos(a), y + r * math.sin(a)), (x + r * 0.4 * math.cos(a + 1.6), y + r * 0.4 * math.sin(a + 1.6)),
+               (x - r * math.cos(a), y - r * math.sin(a)), (x + r * 0.4 * math.cos(a - 1.6), y + r * 0.4 * math.sin(a - 1.6))]
+        d.polygon(pts, fill=c)
+
+
+def garden_1(rng):
+    """Orchard: long grass under fruit trees, fallen leaves, a gravel path, a cart."""
+    img = Image.new("RGB", (W, H))
+    grass(rng, img, (0, 0, W, H), base=((70, 116, 40), (120, 160, 60)), density=0.6)
+    path = Image.new("L", (W, H), 0)
+    pts = [(x, 1500 + 260 * math.sin(x / 380)) for x in range(-40, W + 60, 40)]
+    ImageDraw.Draw(path).line(pts, fill=255, width=260)
+    img.paste(gravel(rng, W, H), (0, 0), path.filter(ImageFilter.GaussianBlur(6)))
+    leaf_litter(rng, img, 1400)
+    for x, y, k, sz in ((380, 520, "round_tree", 620), (1560, 700, "autumn_tree", 660), (520, 2300, "autumn_tree", 640),
+                        (1540, 2480, "round_tree", 600), (1000, 1100, "round_tree", 420)):
+        prop(img, k, x, y, width=sz, shadow=140)
+    prop(img, "wagon", 1450, 1750, width=420, rot=8)
+    vignette(img, 60)
+    return img
+
+
+def garden_2(rng):
+    """Vegetable patch: rows of dug soil between grass strips, plank edges, tulips at the ends."""
+    img = Image.new("RGB", (W, H))
+    grass(rng, img, (0, 0, W, H))
+    y = 140
+    while y < H - 300:
+        bed = soil(rng, W - 240, 300, (78, 50, 30), (132, 92, 58))
+        d = ImageDraw.Draw(bed)
+        for fy in range(40, 300, 70):         # furrows
+            d.line([(0, fy), (W - 240, fy + rng.randint(-6, 6))], fill=(58, 36, 22), width=12)
+            d.line([(0, fy + 12), (W - 240, fy + 12)], fill=(150, 110, 72), width=4)
+        shadow_band(img, [120, y + 10, W - 110, y + 320], 120, 12)
+        img.paste(bed, (120, y))
+        img.paste(wood_texture(rng, W - 200, 30, *G_WOOD), (100, y - 28))
+        img.paste(wood_texture(rng, W - 200, 30, *G_WOOD), (100, y + 300))
+        y += 480
+    for yy in range(400, H - 200, 960):
+        prop(img, "tulips", 70, yy, width=150, shadow=60)
+        prop(img, "tulips", W - 70, yy + 480, width=150, shadow=60)
+    prop(img, "wagon", 1700, H - 180, width=380)
+    vignette(img, 60)
+    return img
+
+
+def garden_4(rng):
+    """Patio: stone flags in a lawn, pots of geraniums, a table under a parasol."""
+    img = Image.new("RGB", (W, H))
+    grass(rng, img, (0, 0, W, H))
+    d = ImageDraw.Draw(img)
+    y = 260
+    while y < H - 260:
+        x = 220
+        hh = rng.randint(220, 320)
+        while x < W - 220:
+            ww = rng.randint(240, 420)
+            col = jitter(rng, rng.choice([(196, 182, 160), (176, 164, 146), (210, 198, 178)]), 10)
+            box = [x, y, min(x + ww, W - 220), y + hh]
+            d.rectangle([box[0] + 8, box[1] + 10, box[2] + 8, box[3] + 10], fill=(60, 80, 40))
+            d.rectangle(box, fill=col, outline=mix(col, (0, 0, 0), 0.35), width=5)
+            x += ww + 16
+        y += hh + 16
+    flags = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(flags).rectangle([220, 260, W - 220, H - 260], fill=255)
+    img.paste(shade(img, fbm(rng, W, H, [260, 60, 14]), 0.5), (0, 0), flags)
+    for x, y in ((110, 400), (110, 1300), (110, 2200), (W - 110, 850), (W - 110, 1750), (W - 110, 2650)):
+        prop(img, "geranium", x, y, width=190, shadow=90)
+    prop(img, "patio_set", 1000, 1450, width=820)
+    vignette(img, 60)
+    return img
+
+
+# ------------------------------------------------------------------------------------
+# theme 2 Workshop (grey, steel, worn wood)
+# ------------------------------------------------------------------------------------
+def metal_rack(rng, img, box, levels=3):
+    x0, y0, x1, y1 = box
+    d = ImageDraw.Draw(img)
+    for x in (x0, x1 - 40):
+        d.rectangle([x, y0, x + 40, y1], fill=(70, 90, 120), outline=(40, 50, 70), width=4)
+        for yy in range(y0 + 20, y1, 40):
+            d.ellipse([x + 14, yy, x + 26, yy + 12], fill=(30, 36, 50))
+    for k in range(levels):
+        yy = y0 + (k + 1) * (y1 - y0) // (levels + 1)
+        shadow_band(img, [x0 + 40, yy + 30, x1 - 40, yy + 70], 110, 12)
+        img.paste(steel(rng, x1 - x0 - 80, 34, (110, 120, 130), (180, 188, 196)), (x0 + 40, yy))
+
+
+def workshop_2(rng):
+    """Garage: steel racks on a painted brick wall, a concrete floor with tyres and drums."""
+    img = Image.new("RGB", (W, H))
+    bricks(rng, img, (0, 0, W, 1100), colours=((150, 140, 130), (130, 122, 114), (170, 160, 150)))
+    metal_rack(rng, img, (80, 80, 980, 1060))
+    metal_rack(rng, img, (1040, 80, 1940, 1060))
+    img.paste(concrete(rng, W, H - 1100), (0, 1100))
+    shadow_band(img, [0, 1100, W, 1150], 130, 14)
+    d = ImageDraw.Draw(img)
+    for x in (420, 1580):                 # parking lines
+        for y in range(1250, H - 80, 120):
+            d.rectangle([x - 16, y, x + 16, y + 70], fill=(220, 190, 60))
+    for cx, cy in ((200, 1400), (200, 1640), (1800, 2700), (1790, 2460)):
+        tyre(img, cx, cy, 120)
+    prop(img, "barrel", 1800, 1400, height=300)
+    prop(img, "barrel", 220, 2750, height=280)
+    vignette(img)
+    return img
+
+
+def workshop_3(rng):
+    """A carpenter's bench seen from above: thick boards, sawdust, pencil marks, two vices."""
+    img = Image.new("RGB", (W, H))
+    planks(rng, img, (0, 0, W, H), 90, (80, 60, 44), (120, 96, 70), joints=False)
+    shadow_band(img, [150, 120, W - 110, H - 90], 170, 30)
+    planks(rng, img, (130, 100, W - 130, H - 120), 310, (168, 126, 80), (222, 184, 130), vertical=True, joints=False)
+    d = ImageDraw.Draw(img)
+    for _ in range(5000):                 # sawdust
+        x, y = rng.randrange(140, W - 140), rng.randrange(110, H - 130)
+        d.point((x, y), fill=jitter(rng, (236, 212, 164), 20))
+        if rng.random() < 0.2:
+            d.ellipse([x - 3, y - 2, x + 3, y + 2], fill=jitter(rng, (226, 198, 150), 16))
+    for _ in range(14):                   # pencil marks
+        x, y = rng.randrange(200, W - 400), rng.randrange(200, H - 300)
+        d.line([(x, y), (x + rng.randint(100, 300), y + rng.randint(-20, 20))], fill=(80, 76, 80), width=3)
+    for cx, cy in ((130, 700), (W - 130, 2300)):
+        d.rounded_rectangle([cx - 90, cy - 130, cx + 90, cy + 130], radius=14, fill=(60, 90, 140), outline=(30, 40, 60),
+                            width=6)
+        d.rectangle([cx - 20, cy - 180, cx + 20, cy + 180], fill=(150, 156, 164), outline=(60, 64, 70), width=4)
+    vignette(img)
+    return img
+
+
+def workshop_4(rng):
+    """Basement: a brick wall with pipes and a boiler, shelves, a concrete floor with boxes."""
+    img = Image.new("RGB", (W, H))
+    bricks(rng, img, (0, 0, W, 1700), colours=((140, 70, 50), (120, 60, 44), (156, 86, 60)))
+    d = ImageDraw.Draw(img)
+    for y, col in ((220, (150, 100, 60)), (300, (120, 124, 130))):
+        shadow_band(img, [0, y + 20, W, y + 70], 100, 10)
+        d.rectangle([0, y, W, y + 44], fill=col)
+        d.line([(0, y + 10), (W, y + 10)], fill=mix(col, (255, 255, 255), 0.35), width=6)
+        for x in range(150, W, 420):
+            d.rectangle([x, y - 8, x + 34, y + 52], fill=mix(col, (0, 0, 0), 0.3))
+    d.rectangle([1700, 300, 1744, 1700], fill=(120, 124, 130))
+    shadow_band(img, [1200, 480, 1640, 1700], 130, 20)
+    boiler = steel(rng, 380, 1150, (150, 70, 50), (210, 110, 80))
+    m = Image.new("L", boiler.size, 0)
+    ImageDraw.Draw(m).rounded_rectangle([0, 0, 379, 1149], radius=120, fill=255)
+    img.paste(boiler, (1180, 460), m)
+    d.ellipse([1300, 800, 1440, 940], fill=(230, 226, 210), outline=(60, 60, 60), width=8)
+    d.line([(1370, 870), (1410, 830)], fill=(200, 40, 30), width=6)
+    shelf(rng, img, 760, 60, 1100, dark=G_WOOD[0], light=G_WOOD[1])
+    shelf(rng, img, 1200, 60, 1100, dark=G_WOOD[0], light=G_WOOD[1])
+    img.paste(concrete(rng, W, H - 1700), (0, 1700))
+    shadow_band(img, [0, 1700, W, 1760], 140, 16)
+    for x, y, k, wd in ((300, 2100, "box_closed", 420), (1650, 2000, "carton", 400), (1500, 2700, "box_open", 460),
+                        (420, 2700, "barrel", None)):
+        if k == "barrel":
+            prop(img, k, x, y, height=320)
+        else:
+            prop(img, k, x, y, width=wd)
+    vignette(img)
+    return img
+
+
+# ------------------------------------------------------------------------------------
+# theme 3 Harbour: the boat deck
+# ------------------------------------------------------------------------------------
+def rope_coil(img, cx, cy, r, col=(200, 170, 110)):
+    d = ImageDraw.Draw(img)
+    d.ellipse([cx - r + 10, cy - r + 14, cx + r + 10, cy + r + 14], fill=(60, 50, 40))
+    rr = r
+    while rr > 14:
+        d.ellipse([cx - rr, cy - rr, cx + rr, cy + rr], outline=mix(col, (90, 70, 40), 0.4), width=16)
+        d.ellipse([cx - rr + 3, cy - rr + 3, cx + rr - 3, cy + rr - 3], outline=col, width=9)
+        rr -= 17
+
+
+def harbour_4(rng):
+    """Boat deck: teak planks with caulking, a hatch, coils of rope, a rail over the sea."""
+    img = water(rng, W, H, (20, 70, 110), (40, 120, 150))
+    shadow_band(img, [170, 0, W - 130, H], 160, 20)
+    planks(rng, img, (150, 0, W - 150, H), 90, (150, 110, 70), (206, 166, 116), vertical=True, seam=(30, 24, 20))
+    d = ImageDraw.Draw(img)
+    for x in (150, W - 150):
+        d.rectangle([x - 26, 0, x + 26, H], fill=(230, 230, 226), outline=(120, 120, 120), width=4)
+        for y in range(100, H, 300):
+            d.ellipse([x - 22, y - 22, x + 22, y + 22], fill=(180, 180, 176), outline=(90, 90, 90), width=4)
+    hatch = (620, 1200, 1380, 1800)
+    shadow_band(img, [hatch[0] + 20, hatch[1] + 24, hatch[2] + 20, hatch[3] + 24], 150, 14)
+    d.rectangle(hatch, fill=(120, 84, 50), outline=(70, 50, 30), width=14)
+    for x in range(hatch[0] + 60, hatch[2], 90):
+        d.line([(x, hatch[1] + 20), (x, hatch[3] - 20)], fill=(90, 62, 36), width=6)
+    for cx, cy, r in ((480, 600, 150), (1540, 2400, 170), (1500, 560, 120), (470, 2550, 130)):
+        rope_coil(img, cx, cy, r)
+    prop(img, "barrel", 1000, 2700, height=300)
+    vignette(img, 50)
+    return img
+
+
+# ------------------------------------------------------------------------------------
+# theme 4 Attic (dusty browns, faded paper, dim light)
+# ------------------------------------------------------------------------------------
+A_WOOD = ((96, 70, 50), (150, 118, 86))
+
+
+def dust(rng, img, strength=40):
+    """A dusty haze: light patches and a little desaturation."""
+    haze = fbm(rng, W, H, [500, 160]).point(lambda v: max(0, v - 120) * strength // 135)
+    img.paste((226, 214, 190), (0, 0), haze)
+
+
+def attic_0(rng):
+    """Attic: rafters under the roof, a round window with a shaft of light, dusty floorboards."""
+    img = Image.new("RGB", (W, H))
+    planks(rng, img, (0, 0, W, H), 150, *A_WOOD, vertical=True)
+    roof = Image.new("RGB", (W, 1400), (60, 44, 32))
+    roof = shade(roof, fbm(rng, W, 1400, [200, 40]), 0.5)
+    img.paste(roof, (0, 0))
+    d = ImageDraw.Draw(img)
+    for x in range(-600, W + 600, 300):       # rafters
+        d.polygon([(x, 1400), (x + 80, 1400), (x + 80 + 700, 0), (x + 700, 0)], fill=(120, 88, 58))
+        d.line([(x + 80, 1400), (x + 780, 0)], fill=(70, 50, 34), width=8)
+    d.rectangle([0, 1370, W, 1430], fill=(110, 80, 52))
+    d.ellipse([760, 260, 1240, 740], fill=(90, 64, 40))
+    window_img = vgradient(400, 400, (150, 196, 230), (220, 236, 246))
+    m = Image.new("L", (400, 400), 0)
+    ImageDraw.Draw(m).ellipse([0, 0, 399, 399], fill=255)
+    img.paste(window_img, (800, 300), m)
+    d.line([(1000, 300), (1000, 700)], fill=(90, 64, 40), width=18)
+    d.line([(800, 500), (1200, 500)], fill=(90, 64, 40), width=18)
+    shaft = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(shaft).polygon([(820, 600), (1180, 600), (1600, 2900), (500, 2900)], fill=70)
+    img.paste((255, 236, 190), (0, 0), shaft.filter(ImageFilter.GaussianBlur(60)))
+    prop(img, "suitcases", 350, 1750, width=520)
+    prop(img, "box_closed", 1650, 1800, width=460)
+    prop(img, "chair", 1650, 2650, height=520)
+    dust(rng, img)
+    vignette(img, 90)
+    return img
+
+
+def attic_1(rng):
+    """Box room: floorboards crowded with cardboard boxes, suitcases and stacks of books."""
+    img = Image.new("RGB", (W, H))
+    planks(rng, img, (0, 0, W, H), 130, *A_WOOD)
+    rug(rng, img, (500, 1000, 1500, 2000), (120, 40, 40), (200, 160, 80), (40, 60, 90))
+    spots = [("box_closed", 300, 400, 480), ("carton", 1000, 330, 440), ("box_open", 1700, 420, 470),
+             ("suitcases", 320, 1500, 500), ("book_stack", 1720, 1400, 360), ("carton", 1700, 2200, 420),
+             ("box_closed", 330, 2550, 460), ("book_stack", 1000, 2650, 340), ("box_open", 1650, 2800, 400)]
+    for k, x, y, wd in spots:
+        prop(img, k, x, y, width=wd, rot=rng.randint(-8, 8))
+    dust(rng, img)
+    vignette(img, 90)
+    return img
+
+
+def attic_2(rng):
+    """Old study: bookcases on a papered wall, a desk with a lamp, a rug on the floor."""
+    img = Image.new("RGB", (W, H))
+    wallpaper(rng, img, (0, 0, W, 1700), (120, 40, 44), (104, 32, 38), (190, 150, 90))
+    bookshelf(rng, img, (60, 80, 900, 1680))
+    bookshelf(rng, img, (1100, 80, 1940, 1680))
+    planks(rng, img, (0, 1700, W, H), 110, (84, 50, 30), (140, 92, 56))
+    shadow_band(img, [0, 1700, W, 1760], 140, 16)
+    rug(rng, img, (240, 1950, 1760, 2850), (40, 60, 100), (190, 150, 80), (140, 40, 40))
+    prop(img, "cabinet_lamp", 1000, 1500, width=520)
+    prop(img, "chair", 1600, 2050, height=460)
+    dust(rng, img, 30)
+    vignette(img, 90)
+    return img
+
+
+def attic_3(rng):
+    """Sewing room: flowered wallpaper, a cutting table under a checked cloth, bolts of fabric."""
+    img = Image.new("RGB", (W, H))
+    wallpaper(rng, img, (0, 0, W, 1300), (222, 206, 180), (210, 192, 164), (170, 120, 130))
+    planks(rng, img, (0, 1300, W, H), 120, *A_WOOD)
+    shadow_band(img, [0, 1300, W, 1350], 130, 14)
+    shadow_band(img, [200, 1480, W - 160, 2780], 150, 30)
+    cloth = checked_cloth(rng, W - 400, 1260, (236, 226, 206), (110, 140, 170), size=70)
+    img.paste(cloth, (200, 1450))
+    d = ImageDraw.Draw(img)
+    for k, col in enumerate(((180, 60, 60), (60, 110, 160), (210, 170, 70), (90, 140, 80), (150, 90, 150))):
+        x = 160 + k * 340
+        shadow_band(img, [x + 14, 300, x + 234, 1240], 110, 12)
+        d.rectangle([x, 280, x + 220, 1220], fill=col)
+        for yy in range(300, 1220, 40):
+            d.line([(x, yy), (x + 220, yy + 6)], fill=mix(col, (255, 255, 255), 0.25), width=6)
+    dust(rng, img, 30)
+    vignette(img, 80)
+    return img
+
+
+def attic_4(rng):
+    """Music room: a herringbone floor, a round rug, an upright piano against the wall, a guitar."""
+    img = Image.new("RGB", (W, H))
+    wallpaper(rng, img, (0, 0, W, 1100), (70, 86, 76), (62, 78, 68), (170, 160, 110))
+    herringbone(rng, img, (0, 1100, W, H), (120, 80, 48), (176, 128, 80))
+    shadow_band(img, [0, 1100, W, 1160], 140, 16)
+    d = ImageDraw.Draw(img)
+    shadow_band(img, [330, 260, 1700, 1160], 150, 20)
+    d.rectangle([300, 220, 1680, 1120], fill=(34, 24, 20))
+    d.rectangle([300, 760, 1680, 900], fill=(240, 236, 226))
+    for x in range(300, 1680, 46):
+        d.line([(x, 760), (x, 900)], fill=(60, 60, 60), width=3)
+        if (x // 46) % 7 not in (2, 6):
+            d.rectangle([x + 30, 760, x + 56, 850], fill=(20, 20, 20))
+    shadow_band(img, [440, 1740, 1640, 2840], 120, 24)
+    d.ellipse([400, 1700, 1600, 2800], fill=(150, 50, 50), outline=(210, 170, 90), width=30)
+    d.ellipse([560, 1860, 1440, 2640], outline=(210, 170, 90), width=14)
+    d.ellipse([760, 2060, 1240, 2440], fill=(170, 70, 60), outline=(40, 50, 80), width=14)
+    prop(img, "guitar", 1750, 1500, height=560, rot=-12)
+    prop(img, "chair", 260, 1550, height=480)
+    dust(rng, img, 30)
+    vignette(img, 80)
+    return img
+
+
+# ------------------------------------------------------------------------------------
+# theme 5 Market (awning stripes, crates, sunlit stone)
+# ------------------------------------------------------------------------------------
+PRODUCE = [[(200, 40, 30), (220, 70, 40)], [(240, 150, 30), (250, 180, 60)], [(110, 170, 50), (80, 140, 40)],
+           [(240, 210, 60)], [(120, 50, 110), (90, 40, 90)], [(200, 120, 60), (170, 90, 50)]]
+
+
+def market_0(rng):
+    """Fruit stall: a red-and-white awning over rows of crates heaped with produce, cobbles below."""
+    img = Image.new("RGB", (W, H))
+    cobbles(rng, img, (0, 0, W, H), colours=((170, 160, 140), (190, 178, 156), (150, 142, 126)))
+    awning(rng, img, 0, 360, (200, 40, 40), (246, 240, 230))
+    for row, y in enumerate(range(520, H - 300, 520)):
+        for col, x in enumerate(range(90, W - 300, 620)):
+            crate_top(rng, img, (x, y, x + 560, y + 440), fill_colours=PRODUCE[(row * 3 + col) % len(PRODUCE)])
+    vignette(img, 60)
+    return img
+
+
+def market_1(rng):
+    """Flower market: tin buckets of flowers on the cobbles, a green awning, tables of pots."""
+    img = Image.new("RGB", (W, H))
+    cobbles(rng, img, (0, 0, W, H))
+    awning(rng, img, 0, 320, (40, 120, 70), (236, 236, 220))
+    d = ImageDraw.Draw(img)
+    flowers = [(220, 60, 90), (250, 200, 60), (240, 120, 40), (190, 120, 220), (250, 250, 240), (230, 40, 40)]
+    for y in range(560, H - 200, 330):
+        for x in range(170 + (y // 330 % 2) * 160, W - 120, 330):
+            r = 130
+            d.ellipse([x - r + 12, y - r + 16, x + r + 12, y + r + 16], fill=(60, 56, 52))
+            d.ellipse([x - r, y - r, x + r, y + r], fill=(170, 176, 182), outline=(110, 114, 120), width=10)
+            c = flowers[rng.randrange(len(flowers))]
+            for _ in range(26):
+                fx, fy = x + rng.randint(-90, 90), y + rng.randint(-90, 90)
+                if (fx - x) ** 2 + (fy - y) ** 2 > 100 ** 2:
+                    continue
+                d.ellipse([fx - 20, fy - 20, fx + 20, fy + 20], fill=(60, 120, 50))
+                d.ellipse([fx - 14, fy - 14, fx + 14, fy + 14], fill=jitter(rng, c, 20))
+    prop(img, "geranium", 1850, 2850, width=220)
+    prop(img, "tulips", 150, 2850, width=220)
+    vignette(img, 60)
+    return img
+
+
+def market_2(rng):
+    """Bazaar: patterned rugs laid out on sandy ground under an orange awning."""
+    img = sand(rng, W, H, (180, 150, 110), (214, 190, 150))
+    awning(rng, img, 0, 300, (220, 120, 30), (120, 40, 60), stripe=200)
+    palettes = [((120, 30, 40), (220, 180, 90), (40, 60, 110)), ((30, 70, 100), (210, 190, 140), (160, 50, 40)),
+                ((60, 90, 50), (220, 200, 150), (130, 40, 50)), ((140, 80, 30), (240, 220, 170), (50, 40, 80))]
+    k = 0
+    for y in range(480, H - 500, 860):
+        for x in (120, 1040):
+            rug(rng, img, (x + rng.randint(-20, 20), y, x + 840, y + 700), *palettes[k % len(palettes)])
+            k += 1
+    prop(img, "barrel", 1000, H - 230, height=300)
+    vignette(img, 60)
+    return img
+
+
+def market_3(rng):
+    """Baker's and cheese stall: a long counter of boards, wicker baskets, a chalk board, a cloth."""
+    img = Image.new("RGB", (W, H))
+    planks(rng, img, (0, 0, W, H), 200, (150, 104, 60), (206, 160, 104), joints=False)
+    awning(rng, img, 0, 280, (50, 80, 150), (236, 230, 210))
+    d = ImageDraw.Draw(img)
+    board = (700, 420, 1300, 820)
+    d.rectangle(board, fill=(90, 60, 36))
+    img.paste(shade(Image.new("RGB", (540, 340), (40, 48, 44)), fbm(rng, 540, 340, [80, 20]), 0.5), (730, 450))
+    for i in range(4):
+        d.line([(780, 510 + i * 70), (780 + rng.randint(200, 400), 510 + i * 70)], fill=(220, 222, 214), width=8)
+    for cx, cy in ((330, 1200), (1000, 1300), (1670, 1200), (330, 2500), (1670, 2500)):
+        r = 260
+        d.ellipse([cx - r + 14, cy - r + 18, cx + r + 14, cy + r + 18], fill=(70, 46, 26))
+        basket = Image.new("RGB", (2 * r, 2 * r), (180, 130, 70))
+        bd = ImageDraw.Draw(basket)
+        for yy in range(0, 2 * r, 26):
+            for xx in range(-(yy // 26 % 2) * 20, 2 * r, 40):
+                bd.ellipse([xx, yy, xx + 36, yy + 24], fill=jitter(rng, (200, 150, 84), 14),
+                           outline=(130, 90, 44))
+        m = Image.new("L", (2 * r, 2 * r), 0)
+        ImageDraw.Draw(m).ellipse([0, 0, 2 * r - 1, 2 * r - 1], fill=255)
+        img.paste(basket, (cx - r, cy - r), m)
+        d.ellipse([cx - r, cy - r, cx + r, cy + r], outline=(120, 80, 40), width=18)
+    cloth = checked_cloth(rng, 900, 700, (240, 236, 226), (190, 60, 50), size=60)
+    shadow_band(img, [570, 1860, 1490, 2580], 120, 20)
+    img.paste(cloth, (550, 1840))
+    vignette(img, 60)
+    return img
+
+
+def market_4(rng):
+    """Fish market: crushed ice on steel trays, blue tiles, wooden crates."""
+    img = Image.new("RGB", (W, H))
+    tiles(rng, img, (0, 0, W, H), 140, (150, 170, 180), [(70, 130, 170), (90, 150, 190), (60, 116, 160)], gap=5)
+    for y in (300, 1250, 2200):
+        tray = steel(rng, W - 200, 700)
+        img.paste(tray, (100, y))
+        ice = colorize(fbm(rng, W - 280, 620, [40, 12, 4]), (170, 200, 214), (248, 252, 255))
+        d = ImageDraw.Draw(ice)
+        for _ in range(900):
+            x, yy = rng.randrange(W - 280), rng.randrange(620)
+            r = rng.randint(6, 16)
+            d.polygon(blob(rng, x, yy, r, n=6, rough=0.3), fill=jitter(rng, (236, 246, 252), 10))
+        img.paste(ice, (140, y + 40))
+        shadow_band(img, [100, y + 700, W - 100, y + 760], 120, 14)
+    crate_top(rng, img, (60, 1000, 360, 1200))
+    crate_top(rng, img, (1640, 1960, 1940, 2160))
+    vignette(img, 50)
+    return img
+
+
+# Each theme's five places, in level order.
+MAPS = {
+    (0, 0): kitchen_0, (0, 1): kitchen_1, (0, 2): kitchen_2, (0, 3): kitchen_3, (0, 4): kitchen_4,
+    (1, 0): garden_0, (1, 1): garden_1, (1, 2): garden_2, (1, 3): garden_3, (1, 4): garden_4,
+    (2, 0): workshop_0, (2, 1): workshop_1, (2, 2): workshop_2, (2, 3): workshop_3, (2, 4): workshop_4,
+    (3, 0): harbour_0, (3, 1): harbour_1, (3, 2): harbour_2, (3, 3): harbour_3, (3, 4): harbour_4,
+    (4, 0): attic_0, (4, 1): attic_1, (4, 2): attic_2, (4, 3): attic_3, (4, 4): attic_4,
+    (5, 0): market_0, (5, 1): market_1, (5, 2): market_2, (5, 3): market_3, (5, 4): market_4,
+}
 
 # ------------------------------------------------------------------------------------
 # theme previews
@@ -722,7 +1351,7 @@ MAPS = {
 def make_preview(theme, map_img, out_dir, rng, atlas, sprites):
     """400x300 theme button picture: a crop of the first map with some of its objects."""
     crop_w = 1000
-    y = {0: 1450, 1: 1200, 2: 900}[theme]
+    y = {0: 1450, 1: 1200, 2: 1200, 3: 900, 4: 1500, 5: 500}[theme]
     pic = map_img.crop((500, y, 500 + crop_w, y + crop_w * 3 // 4)).resize((400, 300), Image.LANCZOS).convert("RGBA")
     names = [o["name"] for o in OBJECTS if theme in o["themes"] and o["hide"]]
     rng.shuffle(names)
@@ -740,33 +1369,43 @@ def make_preview(theme, map_img, out_dir, rng, atlas, sprites):
     pic.save(os.path.join(out_dir, "ui", f"preview_t{theme}.png"), optimize=True)
 
 
+def draw(job):
+    """Draws one map (and the theme's preview for a first level); runs in a worker process."""
+    t, lv, seed, out = job
+    name = f"t{t}_l{lv}"
+    rng = random.Random(seed * 1000 + t * 10 + lv)
+    img = MAPS[(t, lv)](rng)
+    assert img.size == (W, H), name
+    # Drawn larger and stored smaller: the scaling smooths the drawing, and the map is mostly
+    # seen under clutter, so 80 px per unit keeps the download small without looking soft.
+    small = img.resize((OUT_W, OUT_H), Image.LANCZOS)
+    path = os.path.join(out, "maps", name + ".jpg")
+    small.save(path, quality=JPEG_QUALITY, optimize=True)
+    if lv == 0:
+        atlas = Image.open(os.path.join(out, "objects.png")).convert("RGBA")
+        with open(os.path.join(out, "objects.json")) as f:
+            sprites = json.load(f)["sprites"]
+        make_preview(t, img, out, random.Random(seed * 77 + t), atlas, sprites)
+    return f"make_maps: {name}.jpg {os.path.getsize(path) // 1024} KB"
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "content", "art"))
     ap.add_argument("--only", default=None, help="draw one map, e.g. t1_l2")
+    ap.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1))
     args = ap.parse_args()
-    maps_dir = os.path.join(args.out, "maps")
-    os.makedirs(maps_dir, exist_ok=True)
+    if not clipart.available():
+        raise SystemExit("make_maps: needs the clip art of openclipart-svg and rsvg-convert (librsvg2-bin)")
+    os.makedirs(os.path.join(args.out, "maps"), exist_ok=True)
     os.makedirs(os.path.join(args.out, "ui"), exist_ok=True)
-    atlas = Image.open(os.path.join(args.out, "objects.png")).convert("RGBA")
-    with open(os.path.join(args.out, "objects.json")) as f:
-        sprites = json.load(f)["sprites"]
-    for (t, lv), fn in sorted(MAPS.items()):
-        name = f"t{t}_l{lv}"
-        if args.only and args.only != name:
-            continue
-        rng = random.Random(args.seed * 1000 + t * 10 + lv)
-        img = fn(rng)
-        assert img.size == (W, H), name
-        # a slight softening: the map is shown at 60-160 screen px per unit, and single-pixel
-        # detail would only make the JPEG large
-        img = img.filter(ImageFilter.GaussianBlur(MAP_SOFTEN))
-        img.save(os.path.join(maps_dir, name + ".jpg"), quality=JPEG_QUALITY, optimize=True)
-        print(f"make_maps: {name}.jpg {os.path.getsize(os.path.join(maps_dir, name + '.jpg')) // 1024} KB")
-        if lv == 0:
-            make_preview(t, img, args.out, random.Random(args.seed * 77 + t), atlas, sprites)
-    assert len(THEMES) == 3
+    jobs = [(t, lv, args.seed, args.out) for (t, lv) in sorted(MAPS) if not args.only or args.only == f"t{t}_l{lv}"]
+    with multiprocessing.Pool(max(1, args.jobs)) as pool:
+        for line in pool.imap(draw, jobs):
+            print(line)
+    if not args.only:
+        clipart.write_licence(os.path.join(args.out, "..", "LICENSES"))
 
 
 if __name__ == "__main__":
