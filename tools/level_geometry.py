@@ -24,6 +24,8 @@ class Atlas:
         self.image = Image.open(os.path.join(art_dir, self.meta["texture"])).convert("RGBA")
         self._alpha = {}
         self._rgba = {}
+        self._features = {}
+        self._colour = {}
 
     def rgba(self, name):
         if name not in self._rgba:
@@ -40,7 +42,26 @@ class Atlas:
         s = self.sprites[name]
         return s["w"] * scale / ATLAS_PPU, s["h"] * scale / ATLAS_PPU
 
+    def features(self, name):
+        """(mean colour, aspect of the opaque box, share of the box that is opaque): what makes
+        two pictures look alike at a glance."""
+        if name not in self._features:
+            a = self.alpha(name)
+            box = a.getbbox() or (0, 0, a.size[0], a.size[1])
+            bw, bh = box[2] - box[0], box[3] - box[1]
+            opaque = a.crop(box).point(lambda v: 255 if v >= ALPHA_OPAQUE else 0).histogram()[255]
+            self._features[name] = (self.mean_colour(name), bw / max(1, bh), opaque / max(1, bw * bh))
+        return self._features[name]
+
+    def likeness(self, a, b):
+        """Distance between two pictures' looks: 0 for the same picture, about 1 for unlike ones."""
+        (ca, ra, fa), (cb, rb, fb) = self.features(a), self.features(b)
+        colour = math.sqrt(sum((x - y) ** 2 for x, y in zip(ca, cb))) / 120
+        return colour + abs(math.log(ra / rb)) * 0.6 + abs(fa - fb) * 1.2
+
     def mean_colour(self, name):
+        if name in self._colour:
+            return self._colour[name]
         im = self.rgba(name)
         px = im.resize((12, 12), Image.BOX)
         r = g = b = n = 0
@@ -48,7 +69,8 @@ class Atlas:
             if pa > 128:
                 r, g, b, n = r + pr, g + pg, b + pb, n + 1
         n = max(1, n)
-        return (r / n, g / n, b / n)
+        self._colour[name] = (r / n, g / n, b / n)
+        return self._colour[name]
 
 
 def rotated_half_extents(w, h, rotation):

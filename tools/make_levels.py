@@ -2,14 +2,21 @@
 """Generates the level files and the themes list.
 
   content/themes.json
-  content/levels/t<theme>_l<level>.json     3 themes x 4 levels
+  content/levels/t<theme>_l<level>.json     6 themes x 5 levels
 
 Each level: 30-80 hidden objects in 6+ kinds (3-8 objects per kind), spread over the
 segment grid of the map, no two objects of a kind near each other, all inside the map and
 clear of the HUD strips at the top and bottom of the screen; dense decoy clutter (other
-pictures of the theme, same scale) everywhere; some hidden objects partly covered (never
-more than COVER_MAX of their opaque pixels, never at their centre) and the sorting orders
-chosen so that the topmost picture at every hidden object's centre is the object itself.
+pictures of the theme, same scale) everywhere, with pictures that look like a hidden object
+(colour and shape) placed around it; some hidden objects partly covered (never more than
+COVER_MAX of their opaque pixels, never at their centre), some tinted towards the place's
+shade, and the sorting orders chosen so that the topmost picture at every hidden object's
+centre is the object itself.  A few coins lie on the map, above the clutter.
+
+Difficulty grows through the game: `difficulty(theme, level)` runs from 0 (the first level:
+few kinds, large upright objects, little cover) to 1 (the last level of the last theme:
+many kinds, objects at the clutter's own scale and angles, covered, tinted, camouflaged),
+rising within a theme and starting higher in each later theme.
 
 Usage: /usr/bin/python3 tools/make_levels.py --seed N [--content content]
 Deterministic for a given seed and atlas.  The format is described in docs/content.md.
@@ -22,17 +29,18 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from content_catalogue import OBJECTS, THEMES  # noqa: E402
+from content_catalogue import OBJECTS, THEMES, tint_name  # noqa: E402
 from level_geometry import Atlas, Masks, bounding_radius, rotated_half_extents  # noqa: E402
 
 # --- map and camera -------------------------------------------------------------------
 MAP_W, MAP_H = 20.0, 30.0
-PPU = 100
+MAP_PPU = 80                # the map pictures are 1600 x 2400 px
 RECT = {"x": -MAP_W / 2, "y": -MAP_H / 2, "w": MAP_W, "h": MAP_H}
 # The zoom handler pinches within [maxSize / 2, maxSize] and starts every level at maxSize,
 # so maxSize is the only camera value a level carries.
 CAMERA = {"maxSize": 7.0}
 SEGMENTS = {"columns": 4, "rows": 6}
+LEVELS_PER_THEME = 5
 
 # --- hidden objects ---------------------------------------------------------------------
 # Margins (units) between a hidden object's centre and the map edge: the item panel covers
@@ -41,40 +49,67 @@ SEGMENTS = {"columns": 4, "rows": 6}
 MARGIN_SIDE, MARGIN_TOP, MARGIN_BOTTOM = 0.9, 1.5, 2.2
 HIDDEN_SPACING = 1.8        # centre distance between any two hidden objects (they never overlap)
 SAME_KIND_SPACING = 3.2     # centre distance between two hidden objects of one kind
-HIDDEN_SCALE = (0.92, 1.12)
-HIDDEN_ROTATION = 40        # +- degrees
 MIN_TAP_PX = 52             # smallest side of a hidden object, atlas px at its scale (0.52 units)
 COVER_MAX = 0.30            # most of a hidden object's opaque pixels that clutter may cover
-COVER_WANTED = (0.10, 0.26)
-COVER_SHARE = 0.6           # share of hidden objects that get partly covered on purpose
 CENTRE_RADIUS = 0.2         # units around the centre that stay uncovered
 
 # --- decoys -------------------------------------------------------------------------------
-DECOY_SPACING = 0.56        # Poisson-disc distance between clutter pictures
 DECOY_SCALE = (0.82, 1.12)
 DECOY_EDGE = 0.2            # decoy centres stay this far inside the map
 DECOY_CLEAR = 0.42          # no decoy centre this close to a hidden object's centre
-CAMOUFLAGE_RADIUS = 1.7     # decoys this close to a hidden object often share its colours
-CAMOUFLAGE_SHARE = 0.45
+CAMOUFLAGE_RADIUS = 1.7     # decoys this close to a hidden object often look like it
+LOOKALIKES = 6              # the pictures most like a hidden object that camouflage it
 
-# (theme, level) -> place name, number of kinds, number of hidden objects, settings.
-# The maps are very dense, so more objects are on the field at once than the default 5.
-LEVELS = {
-    (0, 0): ("Kitchen", 7, 34, {"MaxCountOnField": 8, "Reward": 80}),
-    (0, 1): ("Pantry", 8, 42, {"MaxCountOnField": 9, "Reward": 90}),
-    (0, 2): ("Dining table", 9, 50, {"MaxCountOnField": 10, "Reward": 100}),
-    (0, 3): ("Bakery", 10, 60, {"MaxCountOnField": 12, "Reward": 120}),
-    (1, 0): ("Workshop", 7, 36, {"MaxCountOnField": 8, "Reward": 80}),
-    (1, 1): ("Garden", 8, 44, {"MaxCountOnField": 9, "Reward": 90}),
-    (1, 2): ("Tool shed", 9, 52, {"MaxCountOnField": 10, "Reward": 100}),
-    (1, 3): ("Greenhouse", 10, 62, {"MaxCountOnField": 12, "Reward": 120}),
-    (2, 0): ("Beach", 7, 38, {"MaxCountOnField": 8, "Reward": 80}),
-    (2, 1): ("Pier", 8, 46, {"MaxCountOnField": 9, "Reward": 90}),
-    (2, 2): ("Quay", 9, 54, {"MaxCountOnField": 10, "Reward": 100}),
-    (2, 3): ("Rock pools", 10, 64, {"MaxCountOnField": 12, "Reward": 120}),
-}
+# --- coins --------------------------------------------------------------------------------
+COIN_CLEAR = 1.2            # a coin's centre keeps this far from every hidden object's centre
+COIN_SPACING = 4.0          # and from the other coins
+PLACE_COINS = False         # coins are written once the game reads the level files' coins
+
+# The places of each theme, in level order (the map of level L of theme T is MAPS[(T, L)]).
+PLACES = [
+    ["Kitchen", "Pantry", "Dining table", "Bakery", "Scullery"],
+    ["Lawn", "Orchard", "Vegetable patch", "Greenhouse", "Patio"],
+    ["Workshop", "Tool shed", "Garage", "Carpenter's bench", "Basement"],
+    ["Beach", "Pier", "Quay", "Rock pools", "Boat deck"],
+    ["Attic", "Box room", "Old study", "Sewing room", "Music room"],
+    ["Fruit stall", "Flower market", "Bazaar", "Baker's stall", "Fish market"],
+]
+REWARDS = [80, 90, 100, 110, 120]
 BASE_SETTINGS = {"MaxCountOnField": 5, "MaxCountAtSegment": 2, "MinCountSegment": 1, "Reward": 80,
                  "Currency": "Coins"}
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def difficulty(theme, level):
+    """0 for the game's first level, 1 for the last one; rises by one step per level within a
+    theme and per theme, so theme T starts where theme T-1's second level was."""
+    return (theme + level) / (len(THEMES) - 1 + LEVELS_PER_THEME - 1)
+
+
+def knobs(d):
+    """Everything a level's difficulty d (0..1) sets."""
+    return {
+        "kinds": round(lerp(6, 10, d)),
+        "objects": round(lerp(30, 70, d)),
+        "scale": (lerp(1.2, 0.84, d), lerp(1.35, 1.1, d)),   # hidden objects: large at first, then like clutter
+        "rotation": round(lerp(15, 60, d)),                   # +- degrees (the clutter turns up to 60)
+        # hidden objects' sorting orders among the clutter's 10..990: on top of nearly all of it at
+        # first, in the middle of the pile later
+        "hidden_order": (round(lerp(900, 300, d)), round(lerp(990, 700, d))),
+        "cover_share": lerp(0.15, 0.9, d),                    # objects partly covered on purpose
+        "cover_wanted": (lerp(0.04, 0.12, d), lerp(0.10, 0.28, d)),
+        "camouflage": lerp(0.25, 0.75, d),                    # share of nearby clutter that looks alike
+        "tint_share": lerp(0.0, 0.45, d),                     # of the objects of a kind that can be tinted
+        "tinted_kinds": round(lerp(0, 4, d)),                 # kinds chosen among those that can be
+        "decoy_spacing": lerp(0.62, 0.52, d),                 # Poisson-disc distance of the clutter
+        "max_on_field": round(lerp(8, 12, d)),
+        "coins": 2 + round(2 * d),
+        "coin_amount": 5 + 5 * round(d),
+    }
+
 
 BY_NAME = {o["name"]: o for o in OBJECTS}
 
@@ -90,26 +125,29 @@ def dist(a, b):
 # ------------------------------------------------------------------------------------
 # choosing kinds
 # ------------------------------------------------------------------------------------
-def hideable(atlas, theme):
+def hideable(atlas, theme, largest_scale):
+    """The theme's pictures that can be hidden and still meet the tap target at largest_scale."""
     out = []
     for o in OBJECTS:
         if theme not in o["themes"] or not o["hide"]:
             continue
         s = atlas.sprites[o["name"]]
-        if MIN_TAP_PX / min(s["w"], s["h"]) <= HIDDEN_SCALE[1] + 0.08:
+        if MIN_TAP_PX / min(s["w"], s["h"]) <= largest_scale + 0.08:
             out.append(o["name"])
     return out
 
 
-def choose_kinds(rng, atlas, theme, count, usage):
-    """Kinds for one level: one per look-alike group, least used in the theme first."""
-    names = hideable(atlas, theme)
+def choose_kinds(rng, atlas, theme, count, usage, largest_scale, tinted_wanted):
+    """Kinds for one level: one per look-alike group, least used in the theme first, the first
+    `tinted_wanted` of them among the pictures that come tinted."""
+    names = hideable(atlas, theme, largest_scale)
     rng.shuffle(names)
     names.sort(key=lambda n: usage.get(n, 0))
+    tintable = set(THEMES[theme]["tinted"])
     kinds, groups = [], set()
-    for n in names:
+    for n in [n for n in names if n in tintable][:tinted_wanted * 2] + names:
         g = BY_NAME[n]["group"]
-        if g in groups:
+        if g in groups or (len(kinds) < tinted_wanted and n not in tintable):
             continue
         kinds.append(n)
         groups.add(g)
@@ -198,24 +236,27 @@ def assign_kinds(rng, points, counts):
     return taken
 
 
-def make_hidden(rng, atlas, theme, level, taken):
+def make_hidden(rng, atlas, theme, level, taken, k):
+    tintable = set(THEMES[theme]["tinted"])
     objects = []
     for kind, pts in taken.items():
         s = atlas.sprites[kind]
-        low = max(HIDDEN_SCALE[0], MIN_TAP_PX / min(s["w"], s["h"]))
-        high = max(low, HIDDEN_SCALE[1])
+        low = max(k["scale"][0], MIN_TAP_PX / min(s["w"], s["h"]))
+        high = max(low, k["scale"][1])
         for n, (x, y) in enumerate(pts, 1):
             scale = r2(rng.uniform(low, high))
             if min(s["w"], s["h"]) * scale < MIN_TAP_PX:
                 scale = r2(scale + 0.01)
-            rot = rng.randint(-HIDDEN_ROTATION, HIDDEN_ROTATION)
+            rot = rng.randint(-k["rotation"], k["rotation"])
             w, h = atlas.size_units(kind, scale)
             hw, hh = rotated_half_extents(w, h, rot)
             x = min(max(x, RECT["x"] + hw + 0.1), RECT["x"] + MAP_W - hw - 0.1)
             y = min(max(y, RECT["y"] + hh + 0.1), RECT["y"] + MAP_H - hh - 0.1)
-            objects.append({"id": f"t{theme}l{level}_{kind}_{n}", "kind": kind, "picture": kind,
+            # some take on the colour of the place's shadows (the panel still shows the plain picture)
+            picture = tint_name(kind, theme) if kind in tintable and rng.random() < k["tint_share"] else kind
+            objects.append({"id": f"t{theme}l{level}_{kind}_{n}", "kind": kind, "picture": picture,
                             "position": [r2(x), r2(y)], "scale": scale, "rotation": rot,
-                            "order": rng.randint(300, 700)})
+                            "order": rng.randint(*k["hidden_order"])})
     return objects
 
 
@@ -265,14 +306,13 @@ def decoy_pool(theme, kinds):
             if theme in o["themes"] and o["name"] not in kinds and o["group"] not in groups]
 
 
-def make_decoys(rng, atlas, theme, hidden, kinds):
+def make_decoys(rng, atlas, theme, hidden, kinds, k):
     pool = decoy_pool(theme, kinds)
-    colours = {n: atlas.mean_colour(n) for n in pool}
     pts = poisson(rng, RECT["x"] + DECOY_EDGE, RECT["y"] + DECOY_EDGE,
-                  RECT["x"] + MAP_W - DECOY_EDGE, RECT["y"] + MAP_H - DECOY_EDGE, DECOY_SPACING)
+                  RECT["x"] + MAP_W - DECOY_EDGE, RECT["y"] + MAP_H - DECOY_EDGE, k["decoy_spacing"])
     pts.sort(key=lambda p: (round(p[1], 3), round(p[0], 3)))
     decoys = []
-    near_cache = {}
+    lookalikes = {}
     # a coarse grid of placed decoys to avoid one picture twice side by side
     placed = {}
 
@@ -289,13 +329,13 @@ def make_decoys(rng, atlas, theme, hidden, kinds):
         if any(dist(h["position"], p) < DECOY_CLEAR for h in close):
             continue
         choices = pool
-        if close and rng.random() < CAMOUFLAGE_SHARE:
+        if close and rng.random() < k["camouflage"]:
+            # camouflage: pictures of another group that look like the nearest hidden object
             h = min(close, key=lambda hh: dist(hh["position"], p))
             key = h["picture"]
-            if key not in near_cache:
-                c = atlas.mean_colour(key)
-                near_cache[key] = sorted(pool, key=lambda n: sum((a - b) ** 2 for a, b in zip(colours[n], c)))[:6]
-            choices = near_cache[key]
+            if key not in lookalikes:
+                lookalikes[key] = sorted(pool, key=lambda n: (atlas.likeness(n, key), n))[:LOOKALIKES]
+            choices = lookalikes[key]
         around = {d["picture"] for d in neighbours(p, 1.4)}
         pic = None
         for _ in range(8):
@@ -318,13 +358,53 @@ def overlapping(atlas, target, items):
     return [d for d in items if dist(d["position"], target["position"]) < r + bounding_radius(atlas, d)]
 
 
-def arrange_orders(rng, atlas, masks, hidden, decoys):
+def cover_piece(rng, atlas, masks, h, above, wanted, pictures):
+    """A new decoy laid over one side of h: slid in from outside along a random direction
+    until it hides about `wanted` of h (with what already lies above it), stopping before it
+    reaches the centre.  None when no position helps enough."""
+    d = {"picture": rng.choice(pictures), "position": list(h["position"]), "scale": r2(rng.uniform(*DECOY_SCALE)),
+         "rotation": rng.randint(-60, 60), "order": h["order"] + rng.randint(1, 40)}
+    a = rng.uniform(0, 2 * math.pi)
+    base = masks.coverage(h, above)
+    best, best_cov = None, base
+    r = bounding_radius(atlas, h) + bounding_radius(atlas, d)
+    while r > 0.25:
+        x, y = h["position"][0] + r * math.cos(a), h["position"][1] + r * math.sin(a)
+        if not (RECT["x"] + DECOY_EDGE <= x <= RECT["x"] + MAP_W - DECOY_EDGE and
+                RECT["y"] + DECOY_EDGE <= y <= RECT["y"] + MAP_H - DECOY_EDGE):
+            return None
+        d["position"] = [r2(x), r2(y)]
+        if masks.covers_centre(h, d, CENTRE_RADIUS):
+            break
+        cov = masks.coverage(h, above + [d])
+        if cov > wanted:
+            break
+        best, best_cov = list(d["position"]), cov
+        r -= 0.06
+    if best is None or best_cov - base < 0.02:
+        return None
+    d["position"] = best
+    return d
+
+
+def clear_centres(rng, masks, hidden, near):
+    """Lowers every decoy drawn over a hidden object's centre below that object."""
+    for h in hidden:
+        for d in near[h["id"]]:
+            if d["order"] > h["order"] and masks.covers_centre(h, d, CENTRE_RADIUS):
+                d["order"] = h["order"] - rng.randint(1, 40)
+
+
+def arrange_orders(rng, atlas, masks, hidden, decoys, k, pool):
     near = {h["id"]: overlapping(atlas, h, decoys) for h in hidden}
-    # A: some hidden objects get partly covered on purpose
+    # the clutter that would have to go below a centre anyway does not count as cover
+    clear_centres(rng, masks, hidden, near)
+    # A: some hidden objects get partly covered on purpose: first by raising clutter that
+    # already overlaps an edge, then by sliding more clutter over one side
     for h in rng.sample(hidden, len(hidden)):
-        if rng.random() >= COVER_SHARE:
+        if rng.random() >= k["cover_share"]:
             continue
-        wanted = rng.uniform(*COVER_WANTED)
+        wanted = rng.uniform(*k["cover_wanted"])
         cands = [d for d in near[h["id"]] if d["order"] < h["order"]
                  and not masks.covers_centre(h, d, CENTRE_RADIUS)]
         rng.shuffle(cands)
@@ -338,6 +418,19 @@ def arrange_orders(rng, atlas, masks, hidden, decoys):
                 d["order"] = h["order"] + rng.randint(1, 40)
                 above.append(d)
                 cov = trial
+        for _ in range(8):
+            if cov >= wanted * 0.8:
+                break
+            piece = cover_piece(rng, atlas, masks, h, above, wanted, pool)
+            if piece is None:
+                continue
+            decoys.append(piece)
+            for other in hidden:
+                if dist(other["position"], piece["position"]) < bounding_radius(atlas, other) + \
+                        bounding_radius(atlas, piece):
+                    near[other["id"]].append(piece)
+            above.append(piece)
+            cov = masks.coverage(h, above)
     # B: nothing above a hidden object's centre, and at most COVER_MAX covered.
     # Only lowers decoys, so a fixed object stays fixed while the others are fixed.
     for h in hidden:
@@ -359,14 +452,41 @@ def arrange_orders(rng, atlas, masks, hidden, decoys):
 
 
 # ------------------------------------------------------------------------------------
+# coins
+# ------------------------------------------------------------------------------------
+def place_coins(rng, theme, level, hidden, k):
+    """A few piles of coins clear of the hidden objects and of each other; from a theme's third
+    level on, every other level also has a pile paid for a rewarded video."""
+    xmin, xmax = RECT["x"] + MARGIN_SIDE, RECT["x"] + MAP_W - MARGIN_SIDE
+    ymin, ymax = RECT["y"] + MARGIN_BOTTOM, RECT["y"] + MAP_H - MARGIN_TOP
+    wanted = [(f"t{theme}l{level}_coin_{n}", k["coin_amount"], False) for n in range(1, k["coins"] + 1)]
+    if level >= 2 and level % 2 == 0:
+        wanted.append((f"t{theme}l{level}_coinrv_1", 50, True))
+    coins = []
+    for cid, amount, rv in wanted:
+        for _ in range(2000):
+            p = (r2(rng.uniform(xmin, xmax)), r2(rng.uniform(ymin, ymax)))
+            if all(dist(p, h["position"]) >= COIN_CLEAR for h in hidden) and \
+               all(dist(p, c["position"]) >= COIN_SPACING for c in coins):
+                break
+        else:
+            raise SystemExit(f"make_levels: no room for coin {cid}")
+        c = {"id": cid, "position": list(p), "amount": amount}
+        if rv:
+            c["rv"] = True
+        coins.append(c)
+    return coins
+
+
+# ------------------------------------------------------------------------------------
 def generate_level(seed, atlas, theme, level, usage):
-    place, nkinds, total, settings = LEVELS[(theme, level)]
+    k = knobs(difficulty(theme, level))
     rng = random.Random(seed * 7919 + theme * 101 + level)
-    kinds = choose_kinds(rng, atlas, theme, nkinds, usage)
-    counts = split_counts(rng, total, kinds)
+    kinds = choose_kinds(rng, atlas, theme, k["kinds"], usage, k["scale"][1], k["tinted_kinds"])
+    counts = split_counts(rng, k["objects"], kinds)
     taken = None
     for _ in range(200):
-        points = place_hidden_positions(rng, total)
+        points = place_hidden_positions(rng, k["objects"])
         if points is None:
             continue
         taken = assign_kinds(rng, points, counts)
@@ -374,25 +494,29 @@ def generate_level(seed, atlas, theme, level, usage):
             break
     if taken is None:
         raise SystemExit(f"make_levels: could not spread the objects of t{theme}_l{level}")
-    hidden = make_hidden(rng, atlas, theme, level, taken)
-    decoys = make_decoys(rng, atlas, theme, hidden, kinds)
+    hidden = make_hidden(rng, atlas, theme, level, taken, k)
+    decoys = make_decoys(rng, atlas, theme, hidden, kinds, k)
     masks = Masks(atlas, RECT)
-    arrange_orders(rng, atlas, masks, hidden, decoys)
+    arrange_orders(rng, atlas, masks, hidden, decoys, k, decoy_pool(theme, kinds))
+    coins = place_coins(rng, theme, level, hidden, k)
     s = dict(BASE_SETTINGS)
-    s.update(settings)
-    return {
-        "name": place,
+    s.update({"MaxCountOnField": k["max_on_field"], "Reward": REWARDS[level]})
+    doc = {
+        "name": PLACES[theme][level],
         "theme": theme,
         "level": level,
-        "map": {"picture": f"art/maps/t{theme}_l{level}.jpg", "pixelsPerUnit": PPU, "rect": dict(RECT)},
+        "map": {"picture": f"art/maps/t{theme}_l{level}.jpg", "pixelsPerUnit": MAP_PPU, "rect": dict(RECT)},
         "movementArea": {"leftBottom": [RECT["x"], RECT["y"]], "rightTop": [RECT["x"] + MAP_W, RECT["y"] + MAP_H]},
         "camera": dict(CAMERA),
         "segments": dict(SEGMENTS),
         "settings": s,
-        "kinds": [{"Name": BY_NAME[k]["label"], "Icon": k} for k in kinds],
+        "kinds": [{"Name": BY_NAME[kk]["label"], "Icon": kk} for kk in kinds],
         "objects": sorted(hidden, key=lambda h: (kinds.index(h["kind"]), h["id"])),
         "decoys": sorted(decoys, key=lambda d: d["order"]),
     }
+    if PLACE_COINS:
+        doc["coins"] = coins
+    return doc
 
 
 def clean_number(v):
@@ -419,7 +543,7 @@ def dump_level(doc):
     for i, k in enumerate(keys):
         comma = "," if i + 1 < len(keys) else ""
         v = doc[k]
-        if k in ("kinds", "objects", "decoys"):
+        if k in ("kinds", "objects", "decoys", "coins"):
             lines.append(f'  "{k}": [')
             for j, it in enumerate(v):
                 lines.append("    " + one(it) + ("," if j + 1 < len(v) else ""))
@@ -443,11 +567,13 @@ def main():
     for t, theme in enumerate(THEMES):
         usage = {}
         files = []
-        for lv in sorted(lv for (tt, lv) in LEVELS if tt == t):
+        for lv in range(LEVELS_PER_THEME):
             name = f"t{t}_l{lv}"
             files.append(f"levels/{name}.json")
             if args.only and args.only != name:
-                choose_kinds(random.Random(args.seed * 7919 + t * 101 + lv), atlas, t, LEVELS[(t, lv)][1], usage)
+                k = knobs(difficulty(t, lv))
+                choose_kinds(random.Random(args.seed * 7919 + t * 101 + lv), atlas, t, k["kinds"], usage, k["scale"][1],
+                             k["tinted_kinds"])
                 continue
             doc = generate_level(args.seed, atlas, t, lv, usage)
             with open(os.path.join(lvl_dir, name + ".json"), "w") as f:

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from level_geometry import Atlas  # noqa: E402
 
 
-def render(level_path, scale=0.5, mark=False, crop=None):
+def render(level_path, scale=0.5, mark=False, crop=None, mark_colour=(255, 0, 0, 255)):
     content = os.path.dirname(os.path.dirname(os.path.abspath(level_path)))
     with open(level_path) as f:
         lvl = json.load(f)
@@ -47,7 +47,11 @@ def render(level_path, scale=0.5, mark=False, crop=None):
             cx = (o["position"][0] - rect["x"]) * k
             cy = (rect["y"] + rect["h"] - o["position"][1]) * k
             r = 0.62 * k
-            d.ellipse([cx - r, cy - r, cx + r, cy + r], outline=(255, 0, 0, 255), width=max(2, round(k / 25)))
+            width = max(2, round(k / 25))
+            if mark_colour != (255, 0, 0, 255):      # a dark edge keeps a light mark visible on any clutter
+                d.ellipse([cx - r - width, cy - r - width, cx + r + width, cy + r + width], outline=(0, 0, 0, 255),
+                          width=width * 3)
+            d.ellipse([cx - r, cy - r, cx + r, cy + r], outline=mark_colour, width=width)
     if crop:
         x0, y0, x1, y1 = crop
         img = img.crop((round((x0 - rect["x"]) * k), round((rect["y"] + rect["h"] - y1) * k),
