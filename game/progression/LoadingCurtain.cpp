@@ -17,9 +17,15 @@ float LoadingCurtain::Duration() const {
 }
 
 void LoadingCurtain::SetActive(bool isActive) {
+    // Already shown or hidden, or on its way there: a second request (a double tap) lets it go on.
+    if (isActive == shown_) return;
     shown_ = isActive;
     if (auto* g = _group.Get()) g->blocksRaycasts = isActive;
-    if (auto* tween = _tween.Get()) tween->Execute(isActive);
+    if (auto* tween = _tween.Get()) {
+        // Turned back halfway, it fades on from where it is: a reset to its start would flash the screen.
+        tween->SetResetValueOnExecute(false);
+        tween->Execute(isActive);
+    }
 }
 
 }  // namespace game

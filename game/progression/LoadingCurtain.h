@@ -7,7 +7,8 @@ namespace game {
 
 class TweenBase;
 
-// The full-screen curtain drawn over scene changes. Its fade tween, run forwards, shows it.
+// The full-screen curtain drawn over scene changes. Its fade tween, run forwards, shows it; a request
+// while it fades takes it on from where it is, never back to either end first.
 class LoadingCurtain : public engine::Component {
   public:
     HOG_CLONEABLE(LoadingCurtain)

@@ -17,7 +17,7 @@ engine::Task<> LoadSceneAsync(std::string sceneName, std::function<void()> onLoa
     // Requesting the scene that is already active loads nothing, except when a level must be replayed.
     if (engine.ActiveSceneName() == sceneName && !reloadActive) {
         // A load cancelled by this request may have shown the curtain: it must not stay over the scene.
-        if (auto* c = curtain.Get(); c && c->IsShown()) c->SetActive(false);
+        if (auto* c = curtain.Get()) c->SetActive(false);
         if (onLoad) onLoad();
         source.Cancel();
         co_return;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -477,6 +480,49 @@ TEST_F(ProgressionTest, ASecondRequestReplacesTheFirst) {
         EXPECT_EQ(loads["H0"], 1);
         EXPECT_FALSE(loader->Curtain()->IsShown());
         EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    }
+}
+
+// A request while the curtain fades (a double tap on a theme button, or a request for the scene on
+// screen) takes the curtain on from where it is: it never steps back against its way.
+TEST_F(ProgressionTest, ARequestDuringTheFadeTakesTheCurtainOnFromWhereItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneLoader&)> second;
+        bool showing;  // where the second request sends the curtain
+        SceneReference ends;
+    };
+    const Case cases[] = {
+        {"another level", [](SceneLoader& l) { l.LoadLevel(1); }, true, "H0"},
+        {"the same level again", [](SceneLoader& l) { l.LoadLevel(0); }, true, "F0"},
+        {"the scene on screen", [](SceneLoader& l) { l.LoadMenu(); }, false, MENU},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        StartApp(FiveLevels());
+        engine->LoadSceneNow(MENU);
+        const engine::CanvasGroup* group = loader->Curtain()->_group.Get();
+        loader->LoadLevel(0);
+        Step(FADE_FRAMES / 2);
+        const float half = group->alpha;
+        ASSERT_GT(half, 0.2f);
+        ASSERT_LT(half, 0.8f);
+        c.second(*loader);
+        float previous = half, largestStep = 0;
+        for (int frame = 0; frame < FADE_FRAMES && engine->ActiveSceneName() == MENU; ++frame) {
+            Step();
+            float step = group->alpha - previous;
+            largestStep = std::max(largestStep, std::fabs(step));
+            if (c.showing)
+                EXPECT_GE(step, 0.0f) << "frame " << frame;
+            else
+                EXPECT_LE(step, 0.0f) << "frame " << frame;
+            previous = group->alpha;
+        }
+        EXPECT_LT(largestStep, 4.0f / FADE_FRAMES);
+        EXPECT_FLOAT_EQ(previous, c.showing ? 1.0f : 0.0f);
+        EXPECT_EQ(FramesUntilActive(c.ends), c.showing ? 1 : 0);
     }
 }
 
