@@ -29,7 +29,8 @@ engine::Task<> LoadSceneAsync(std::string sceneName, std::function<void()> onLoa
         c->SetActive(true);
         duration = c->Duration();
     }
-    co_await engine::Wait::Seconds(duration, false, token);
+    // Real time, as the curtain fades: paused game time (an open window) must not hold a load for ever.
+    co_await engine::Wait::Seconds(duration, true, token);
     auto op = engine.LoadSceneAsync(sceneName);
     while (!op->isDone) co_await engine::Wait::NextFrame(token);
     if (onLoad) onLoad();

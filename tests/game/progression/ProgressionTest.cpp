@@ -125,6 +125,7 @@ class ProgressionTest : public testing_support::EngineFixture {
         fade->StartAlpha = 0;
         fade->EndAlpha = 1;
         fade->SetDuration(FADE);
+        fade->SetIgnoreTimeScale(true);  // as the game's curtain: it covers loads in paused time too
         auto* component = curtain->AddComponent<LoadingCurtain>();
         component->_tween = fade;
         component->_group = group;
@@ -524,6 +525,21 @@ TEST_F(ProgressionTest, ARequestDuringTheFadeTakesTheCurtainOnFromWhereItIs) {
         EXPECT_FLOAT_EQ(previous, c.showing ? 1.0f : 0.0f);
         EXPECT_EQ(FramesUntilActive(c.ends), c.showing ? 1 : 0);
     }
+}
+
+// Windows pause game time while they are open; a load asked for then still goes through, at the
+// curtain's own pace.
+TEST_F(ProgressionTest, LoadsRunInRealTimeWhileGameTimeIsPaused) {
+    StartApp(FiveLevels());
+    engine->LoadSceneNow(MENU);
+    engine::Time::SetTimeScale(0);
+    loader->LoadLevel(1);
+    EXPECT_EQ(FramesUntilActive("H0"), FADE_FRAMES + 1);
+    Step();
+    EXPECT_FALSE(loader->Curtain()->IsShown());
+    StepSeconds(FADE);
+    EXPECT_FLOAT_EQ(loader->Curtain()->_group->alpha, 0.0f);
+    engine::Time::SetTimeScale(1);
 }
 
 TEST_F(ProgressionTest, RequestForTheActiveSceneLoadsNothing) {
