@@ -176,6 +176,33 @@ TEST_F(ItemActivationTest, BoosterPlacedObjectStillLowersItsCellCount) {
     EXPECT_EQ(OnField().size(), 3u);  // the cell now holds one more than its limit on the field
 }
 
+// A cell with fewer objects left than MinCountSegment stays a candidate while some of them are not on
+// the field: a threshold above every cell's count places exactly what the threshold 1 places, and the
+// level still runs to its end.
+TEST_F(ItemActivationTest, CellsBelowTheMinimumCountStayCandidatesWhileTheyHaveObjectsOffTheField) {
+    auto play = [&](float minCountSegment) {
+        Fresh();
+        MakeCells(
+            {Repeat(OUT_OF_VIEW, 1), Repeat(OUT_OF_VIEW, 2), Repeat(OUT_OF_VIEW, 3), Repeat(OUT_OF_VIEW, 4)});
+        map.CollectActiveObjects();
+        registry = std::make_unique<game::CollectableObjectsList>(&completion);
+        auto settings = std::make_shared<game::LevelCollectables>();
+        registry->Initialize(map.PickableObjects, settings);
+        activation = std::make_unique<game::ItemActivation>(registry.get());
+        activation->Initialize(3, minCountSegment, 2, map.ActiveSegments, settings);
+        std::vector<std::string> placed;
+        for (int pick = 0; pick < 20 && !OnField().empty(); ++pick) {
+            for (auto* o : OnField()) placed.push_back(o->Id());
+            for (std::size_t k = 0; k < map.ActiveSegments.size(); ++k) EXPECT_LE(ActiveInCell(k), 2);
+            OnField().front()->OnTouched();
+        }
+        EXPECT_EQ(completion.completed, 1) << "threshold " << minCountSegment;
+        return placed;
+    };
+    const std::vector<std::string> reference = play(1);
+    for (float threshold : {2.5f, 4.0f, 10.0f}) EXPECT_EQ(play(threshold), reference) << threshold;
+}
+
 TEST_F(ItemActivationTest, SameSeedSamePlacement) {
     auto run = [&](std::uint64_t seed) {
         Fresh();
