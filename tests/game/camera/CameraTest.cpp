@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <memory>
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/core/Time.h"
@@ -98,6 +100,89 @@ TEST(WholeMapZoomTest, FitsTheFrameToTheScreen) {
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(CameraZoomHandler::WholeMapZoomFor(c.frame, c.screen, 7.0f), c.expected)
             << c.frame.x << "x" << c.frame.y << " on " << c.screen.x << "x" << c.screen.y;
+}
+
+// A rig on a map so large that nothing here meets its edges.
+class OpenMapCameraTest : public camera_test::CameraRig {
+  protected:
+    void SetUp() override {}
+    void Fresh() {
+        engine.reset();
+        engine = std::make_unique<Engine>(platform);
+        Build({400, 400});
+    }
+    Vec2 WorldUnder(Vec2 screen) const { return camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy(); }
+};
+
+// One pinch step moves the camera by -(drift of the anchor) x MaxZoom x 0.05 x drag sensitivity: the map
+// point under the fingers comes back towards them, by half its drift with the defaults.
+TEST_F(OpenMapCameraTest, PinchPullsThePointUnderTheFingersBackByTheAnchorGain) {
+    struct Case {
+        float zoomMax, sensitivity;
+        float driftLeft;  // of the drift a plain zoom about the camera would leave
+    };
+    const Case cases[] = {{10, 1, 0.5f}, {10, 0.5f, 0.75f}, {10, 2, 0}, {20, 1, 0}};
+    const Vec2 centre{200, 400};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "max " << c.zoomMax << " sensitivity " << c.sensitivity);
+        Fresh();
+        zoom->_zoomMax = c.zoomMax;
+        drag->_dragSensitivity = c.sensitivity;
+        Step();
+        SetCamPos({3, -2});
+        zoom->HandleZoomStarted(centre);
+        const Vec2 anchor = WorldUnder(centre);
+        // Zooming in by one unit about the camera would leave the anchor here.
+        const float size = c.zoomMax - 1;
+        const Vec2 plain = Vec2{3, -2} + (centre - Vec2{360, 640}) * (2 * size / 1280);
+        zoom->HandleZoom(-100, centre);
+        ASSERT_FLOAT_EQ(camera->orthographicSize, size);
+        const Vec2 expected = anchor + (plain - anchor) * c.driftLeft;
+        const Vec2 now = WorldUnder(centre);
+        EXPECT_NEAR(now.x, expected.x, 1e-3f);
+        EXPECT_NEAR(now.y, expected.y, 1e-3f);
+    }
+}
+
+// Each frame the glide keeps 1 - dt x (slowing + (MaxZoom - CurrentZoom) x coefficient) of its speed and
+// stops under 0.001: it dies sooner the further the camera is zoomed in.
+TEST_F(OpenMapCameraTest, GlideDecaysFasterTheFurtherTheCameraIsZoomedIn) {
+    struct Case {
+        float zoomIn;  // below MaxZoom 10
+        float slowing, coefficient;
+    };
+    const Case cases[] = {{0, 0.135f, 0.1f}, {2.5f, 0.135f, 0.1f}, {5, 0.135f, 0.1f}, {5, 0.5f, 0.4f}};
+    int previousFrames = std::numeric_limits<int>::max();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zoomed in by " << c.zoomIn << " slowing " << c.slowing);
+        Fresh();
+        drag->_inertiaSlowing = c.slowing;
+        drag->_zoomSlowingCoefficient = c.coefficient;
+        Step();
+        zoom->HandleZoom(-100 * c.zoomIn, {360, 640});
+        ASSERT_FLOAT_EQ(zoom->CurrentZoom(), 10 - c.zoomIn);
+        Drag({360, 640}, {312, 640}, 6);  // 8 px a frame
+        Step();                           // the lift reaches the input
+        ASSERT_TRUE(drag->IsInertiaRunning());
+
+        const float keep = 1 - platform.fixedDelta * (c.slowing + c.zoomIn * c.coefficient);
+        const float start = drag->CurrentSpeed();
+        ASSERT_GT(start, 1.0f);
+        const int predicted = static_cast<int>(std::ceil(std::log(0.001f / start) / std::log(keep)));
+        int frames = 0;
+        for (float speed = start; drag->IsInertiaRunning() && frames < 20000; ++frames) {
+            Step();
+            if (drag->IsInertiaRunning()) {
+                EXPECT_NEAR(drag->CurrentSpeed(), speed * keep, speed * 1e-4f);
+            }
+            speed = drag->CurrentSpeed();
+        }
+        EXPECT_NEAR(frames, predicted, 2);
+        if (c.slowing == cases[0].slowing) {
+            EXPECT_LT(frames, previousFrames);
+            previousFrames = frames;
+        }
+    }
 }
 
 TEST_F(CameraTest, ZoomToStartValueAnimatesToTheWholeMapSize) {
