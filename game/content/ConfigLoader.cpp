@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/content/JsonFields.h"
-#include "game/content/UiPictures.h"
 
 namespace game {
 namespace fs = std::filesystem;
@@ -31,7 +30,6 @@ engine::Color ReadColor(JsonFields& f, const char* name, engine::Color fallback)
 
 std::set<std::string> ConfigLoader::UiPictureNames(const fs::path& dir, ContentProblems& problems) {
     std::set<std::string> names;
-    for (auto& [name, standIn] : UiPictureStandIns()) names.insert(name);
     auto json = ReadJsonFile(dir, UI_ART_FILE, problems);
     if (!json) return names;
     if (!json->is_object() || !json->contains("pictures") || !(*json)["pictures"].is_object()) {

@@ -15,7 +15,7 @@ class ConfigLoader {
     static constexpr const char* CURRENCIES_FILE = "config/Currencies.json";
     static constexpr const char* UI_ART_FILE = "art/ui/ui.json";
 
-    // The interface pictures a config may name: those in art/ui/ui.json and the stand-ins.
+    // The interface pictures a config may name: those in art/ui/ui.json.
     static std::set<std::string> UiPictureNames(const std::filesystem::path& dir, ContentProblems& problems);
 
     static CurrencyConfig LoadCurrencies(const std::filesystem::path& dir,

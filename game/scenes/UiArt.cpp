@@ -9,12 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "game/content/ContentLoader.h"
-#include "game/content/UiPictures.h"
 
 namespace game {
-namespace {
-const std::string OBJECTS_PREFIX = "objects:";
-}
 
 engine::SpritePtr UiArt::Get(const std::string& name) {
     static std::string loadedFrom;
@@ -30,14 +26,6 @@ engine::SpritePtr UiArt::Get(const std::string& name) {
         if (!json.is_discarded() && json.contains("pictures")) pictures = json["pictures"];
     }
     if (!pictures.contains(name)) {
-        // A picture the art does not have yet shows its stand-in.
-        const auto& standIns = UiPictureStandIns();
-        if (auto it = standIns.find(name); it != standIns.end()) {
-            const std::string& standIn = it->second;
-            if (standIn.rfind(OBJECTS_PREFIX, 0) == 0)
-                return ObjectSprite(standIn.substr(OBJECTS_PREFIX.size()));
-            return Get(standIn);
-        }
         engine::Log::Error("art/ui/ui.json: no picture named '" + name + "'");
         return nullptr;
     }
