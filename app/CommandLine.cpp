@@ -23,6 +23,7 @@ std::string Usage() {
            "  --events FILE|-       write one JSON event per line to FILE or stdout\n"
            "  --autoplay N          a bot plays until N levels are completed, then exits 0\n"
            "  --level FILE          start in this level file (relative to the content directory)\n"
+           "  --ads MODE            substitute adverts: watch (default), close, fail or offline\n"
            "  --demo NAME           a showcase screen instead of the game: camera, ui or window\n"
            "  --validate-content    check every content file, print one line per problem\n"
            "  --seed S              seed of the random source (repeatable runs)\n"
@@ -81,6 +82,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--demo") {
             if (!value(o.demo) || (o.demo != "camera" && o.demo != "ui" && o.demo != "window"))
                 return fail("--demo needs one of: camera, ui, window");
+        } else if (a == "--ads") {
+            if (!value(o.ads) ||
+                (o.ads != "watch" && o.ads != "close" && o.ads != "fail" && o.ads != "offline"))
+                return fail("--ads needs one of: watch, close, fail, offline");
         } else if (a == "--events") {
             if (!value(o.events) || o.events.empty()) return fail("--events needs a file name or -");
         } else if (a == "--seed") {

@@ -17,6 +17,7 @@ struct Options {
     std::string contentDir;
     std::string events;  // file, or "-" for stdout
     std::optional<int> autoplay;
+    std::string ads = "watch";  // how the substitute adverts answer: watch, close, fail or offline
     std::string level;
     std::string demo;  // a showcase screen instead of the game: camera, ui or window  // start straight in
                        // this level file (relative to the content directory)

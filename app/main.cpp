@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
         gameOptions.startLevel = o.level;
         gameOptions.autoplay = o.autoplay.value_or(-1);
         gameOptions.bot = headless;
+        gameOptions.ads = game::ParseAdsMode(o.ads).value_or(game::AdsMode::Watch);
+        // Nobody touches the advert screens of a headless run without the bot: they answer by themselves.
+        gameOptions.adsAnswerThemselves = useHeadless && !o.autoplay;
         game::GameApp game(engine, *saver, std::move(*content), gameOptions);
         bool started = true;
         if (!o.demo.empty()) {

@@ -41,6 +41,9 @@ class IPlatform {
     virtual void RequestScreenSize(Vec2 size) {}
     // Whether frames are drawn at all (headless runs draw only when a picture is asked for).
     virtual bool DrawsEveryFrame() const { return true; }
+    // Whether the device can reach the internet now (adverts need it). Backends without a way to
+    // tell answer true.
+    virtual bool InternetReachable() const { return true; }
     // Paces the loop to the display (or does nothing headless).
     virtual void WaitForNextFrame(int targetFrameRate) {}
 

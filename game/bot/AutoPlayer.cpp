@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/FakeAdScreen.h"
 #include "game/level/flow/ILevelCompletionHandler.h"
 #include "game/level/items/CollectableObject.h"
 #include "game/level/items/CollectableObjectsList.h"
@@ -49,8 +50,33 @@ Vec2 ScreenCentreOf(RectTransform& rt) {
 }
 }  // namespace
 
-AutoPlayer::AutoPlayer(HeadlessPlatform& platform, int levelsToComplete)
-    : platform_(platform), target_(levelsToComplete) {}
+AutoPlayer::AutoPlayer(HeadlessPlatform& platform, int levelsToComplete, AdsMode ads)
+    : platform_(platform), target_(levelsToComplete), ads_(ads) {}
+
+void AutoPlayer::TapButton(Button& button) {
+    if (auto* rt = button.gameObject().GetComponent<RectTransform>()) StartTap(ScreenCentreOf(*rt));
+}
+
+bool AutoPlayer::PlayAdvert() {
+    auto* screen = DiContainer::App().TryResolve<FakeAdScreen>();
+    if (!screen) return false;
+    if (screen->IsInterstitialShown()) {
+        idleFrames_ = 0;
+        if (auto* close = screen->_closeInterstitialButton.Get()) TapButton(*close);
+        cooldown_ = 10;
+        return true;
+    }
+    if (!screen->IsRvShown()) return false;
+    idleFrames_ = 0;
+    if (ads_ == AdsMode::Close) {
+        if (auto* close = screen->_closeRvButton.Get()) TapButton(*close);
+        cooldown_ = 10;
+    } else if (screen->IsRewardOffered()) {
+        if (auto* reward = screen->_rewardRvButton.Get()) TapButton(*reward);
+        cooldown_ = 10;
+    }
+    return true;
+}
 
 Rect AutoPlayer::PlayArea() const {
     Vec2 s = Engine::Current().ScreenSize();
@@ -181,6 +207,7 @@ void AutoPlayer::Update() {
         engine.Quit(1);
         return;
     }
+    if (PlayAdvert()) return;
     if (auto* loader = DiContainer::App().TryResolve<SceneLoader>())
         if (auto* curtain = loader->Curtain(); curtain && curtain->IsShown()) return;
     if (!FindAll<ThemeLevelsUnlocker>().empty()) {

@@ -5,10 +5,12 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/ads/AdsMode.h"
 
 namespace engine {
 class HeadlessPlatform;
 class Camera;
+class Button;
 }  // namespace engine
 
 namespace game {
@@ -20,8 +22,9 @@ class CollectableObject;
 // quits the engine (exit 0) once `levelsToComplete` levels are completed; exit 1 if it gets stuck.
 class AutoPlayer : public engine::Component {
   public:
-    // Deterministic for a given --seed: it draws no random numbers of its own.
-    AutoPlayer(engine::HeadlessPlatform& platform, int levelsToComplete);
+    // Deterministic for a given --seed: it draws no random numbers of its own. `ads` says how it
+    // answers a rewarded video: watch it to the end, or close it early.
+    AutoPlayer(engine::HeadlessPlatform& platform, int levelsToComplete, AdsMode ads = AdsMode::Watch);
 
     int LevelsCompleted() const { return completed_; }
 
@@ -34,6 +37,9 @@ class AutoPlayer : public engine::Component {
   private:
     enum class Gesture { None, Tap, Drag, Pinch };
     void PlayLevel();
+    // Closes an interstitial; watches or closes a rewarded video. True while a screen is up.
+    bool PlayAdvert();
+    void TapButton(engine::Button& button);
     void PlayMenu();
     bool TapWinWindow();
     bool WinWindowReady();
@@ -48,6 +54,7 @@ class AutoPlayer : public engine::Component {
 
     engine::HeadlessPlatform& platform_;
     int target_;
+    AdsMode ads_;
     int completed_ = 0;
 
     Gesture gesture_ = Gesture::None;

@@ -84,4 +84,48 @@ CurrencyConfig ConfigLoader::LoadCurrencies(const fs::path& dir, const std::set<
     return config;
 }
 
+AdConfig ConfigLoader::LoadAds(const fs::path& dir, ContentProblems& problems) {
+    AdConfig config;
+    const std::string file = ADS_FILE;
+    auto json = ReadJsonFile(dir, file, problems);
+    if (!json) return config;
+    JsonFields root(*json, file, "", problems);
+    if (!root.ok()) return config;
+    {
+        JsonFields f(root.Object("Ad Installer"), file, "Ad Installer", problems);
+        config.adInEditor = f.String("_adInEditor", false, "");
+        config.adInBuild = f.String("_adInBuild", false, "");
+        f.RejectUnknown();
+        for (auto* pick : {&config.adInEditor, &config.adInBuild})
+            if (!pick->empty() && *pick != AdConfig::FAKE && *pick != AdConfig::VELMORA)
+                problems.push_back({file, f.PathOf(pick == &config.adInEditor ? "_adInEditor" : "_adInBuild"),
+                                    "'" + *pick + "' is not a provider (\"" + AdConfig::FAKE + "\", \"" +
+                                        AdConfig::VELMORA + "\" or empty)"});
+    }
+    auto provider = [&](const char* name, AdProviderDefinition& p, bool fake) {
+        JsonFields f(root.Object(name), file, name, problems);
+        p.startupShowDelay = f.Int("_startupShowDelay", false, 0);
+        p.interTime = f.Int("_interTime", false, 0);
+        p.rvTime = f.Int("_rvTime", false, 0);
+        for (auto [field, value] : {std::pair{"_startupShowDelay", p.startupShowDelay},
+                                    {"_interTime", p.interTime},
+                                    {"_rvTime", p.rvTime}})
+            if (value < 0) problems.push_back({file, f.PathOf(field), "must not be negative"});
+        if (fake) {
+            p.rewardDelay = f.Number("_rewardDelay", false, 3);
+            if (!(p.rewardDelay >= 0 && p.rewardDelay <= 60))
+                problems.push_back({file, f.PathOf("_rewardDelay"), "must be from 0 to 60 seconds"});
+        } else {
+            p.maxInterstitialRetryCount = f.Int("_maxInterstitialRetryCount", false, 15);
+            if (p.maxInterstitialRetryCount < 1)
+                problems.push_back({file, f.PathOf("_maxInterstitialRetryCount"), "must be at least 1"});
+        }
+        f.RejectUnknown();
+    };
+    provider(AdConfig::FAKE, config.fake, true);
+    provider(AdConfig::VELMORA, config.velmora, false);
+    root.RejectUnknown();
+    return config;
+}
+
 }  // namespace game

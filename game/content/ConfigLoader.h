@@ -13,6 +13,7 @@ namespace game {
 class ConfigLoader {
   public:
     static constexpr const char* CURRENCIES_FILE = "config/Currencies.json";
+    static constexpr const char* ADS_FILE = "config/Ads.json";
     static constexpr const char* UI_ART_FILE = "art/ui/ui.json";
 
     // The interface pictures a config may name: those in art/ui/ui.json.
@@ -20,6 +21,7 @@ class ConfigLoader {
 
     static CurrencyConfig LoadCurrencies(const std::filesystem::path& dir,
                                          const std::set<std::string>& pictures, ContentProblems& problems);
+    static AdConfig LoadAds(const std::filesystem::path& dir, ContentProblems& problems);
 };
 
 }  // namespace game

@@ -217,6 +217,7 @@ std::optional<GameContent> ContentLoader::Load(const fs::path& dir, ContentProbl
     auto sprites = AtlasNames(dir, problems);
     auto pictures = ConfigLoader::UiPictureNames(dir, problems);
     content.currencies = ConfigLoader::LoadCurrencies(dir, pictures, problems);
+    content.ads = ConfigLoader::LoadAds(dir, problems);
     auto json = ReadJsonFile(dir, THEMES_FILE, problems);
     if (!json) return std::nullopt;
     JsonFields root(*json, THEMES_FILE, "", problems);

@@ -29,4 +29,24 @@ struct CurrencyConfig {
     }
 };
 
+// One advert backend as configured in config/Ads.json (whole seconds).
+struct AdProviderDefinition {
+    int startupShowDelay = 0;
+    int interTime = 0;
+    int rvTime = 0;
+    int maxInterstitialRetryCount = 15;  // the SDK backend
+    float rewardDelay = 3;               // the substitute screens: seconds before a video's reward button
+};
+
+// config/Ads.json: which backend a development build and a release build use ("" for none) and
+// each backend's values.
+struct AdConfig {
+    static constexpr const char* FAKE = "Fake Ad Provider";
+    static constexpr const char* VELMORA = "Velmora Ad Provider";
+    std::string adInEditor = FAKE;
+    std::string adInBuild = FAKE;
+    AdProviderDefinition fake;
+    AdProviderDefinition velmora;
+};
+
 }  // namespace game

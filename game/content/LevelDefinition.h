@@ -83,6 +83,7 @@ struct GameContent {
     std::vector<ThemeDefinition> themes;
     std::vector<LevelDefinition> levels;  // every level file named by a theme, in theme order
     CurrencyConfig currencies;
+    AdConfig ads;
     const LevelDefinition* FindLevel(const std::string& file) const {
         for (auto& l : levels)
             if (l.file == file) return &l;

@@ -9,7 +9,7 @@ namespace game {
 // "frame" and "event". Outside checks read it, so names and members are a contract:
 //   scene_loaded {scene}, object_collected {id, kind, collected, total}, level_completed {theme, level},
 //   window_opened {window}, analytics {name, value}, error {message},
-//   currency_changed {currency, amount, delta}.
+//   currency_changed {currency, amount, delta}, ad {name, type, placement[, reason][, reward]}.
 class GameEvents {
   public:
     // "-" writes to stdout. Every error logged from now on is also an "error" event.

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "game/ads/AdProviders.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/currency/CurrencyInstaller.h"
 #include "game/currency/ICurrencySystem.h"
@@ -45,6 +46,31 @@ GameApp::GameApp(engine::Engine& engine, GameSaver& saver, GameContent content, 
 
 GameApp::~GameApp() = default;
 
+void GameApp::InstallAds(const GameTemplates& templates) {
+    auto timers = [](const AdProviderDefinition& d) {
+        return AdTimerSettings{d.startupShowDelay, d.interTime, d.rvTime};
+    };
+    auto fake = std::make_shared<FakeAdProvider>();
+    fake->Timers = timers(content_.ads.fake);
+    fake->_adScreen = templates.adScreen;
+    fake->Availability = AvailabilityOf(options_.ads);
+    fake->AnswerWhenUntouched =
+        options_.adsAnswerThemselves ? UntouchedAnswerOf(options_.ads) : FakeAdAnswer::None;
+    fake->RewardDelay = content_.ads.fake.rewardDelay;
+    auto velmora = std::make_shared<VelmoraAdProvider>();
+    velmora->Timers = timers(content_.ads.velmora);
+    velmora->_maxInterstitialRetryCount = content_.ads.velmora.maxInterstitialRetryCount;
+    auto pick = [&](const std::string& name) -> std::shared_ptr<AbstractAdProvider> {
+        if (name == AdConfig::FAKE) return fake;
+        if (name == AdConfig::VELMORA) return velmora;
+        return nullptr;
+    };
+    AdInstaller installer;
+    installer._adInEditor = pick(content_.ads.adInEditor);
+    installer._adInBuild = pick(content_.ads.adInBuild);
+    engine::DiContainer::App().Install(installer);
+}
+
 bool GameApp::InstallEconomy() {
     auto& app = engine::DiContainer::App();
     CurrencyDataList currencies = MakeCurrencies(content_.currencies);
@@ -69,6 +95,7 @@ bool GameApp::Start() {
     auto& app = engine::DiContainer::App();
     app.Bind<GameSaver>().FromInstance(saver_);
     if (!InstallEconomy()) return false;
+    InstallAds(templates);
     LevelLoaderInstaller loaderInstaller(container, templates.curtain.Get());
     app.Install(loaderInstaller);
     auto* loader = app.Resolve<SceneLoader>();
@@ -77,7 +104,7 @@ bool GameApp::Start() {
     RegisterGameScenes(engine_, content_, templates);
     if (options_.autoplay >= 0 && options_.bot) {
         auto* botObject = engine_.PersistentScene().CreateObject("Auto Player");
-        botObject->AddComponent<AutoPlayer>(*options_.bot, options_.autoplay);
+        botObject->AddComponent<AutoPlayer>(*options_.bot, options_.autoplay, options_.ads);
     }
     if (!options_.startLevel.empty()) {
         const LevelDefinition* level = content_.FindLevel(options_.startLevel);

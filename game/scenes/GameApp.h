@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "game/ads/AdsMode.h"
 #include "game/content/LevelDefinition.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace game {
 class AutoPlayer;
 class EconomyEvents;
 class GameSaver;
+struct GameTemplates;
 
 // The game's composition root: loads the save, binds the app-wide services (the save store among
 // them), registers the scenes, and opens the first one. The store belongs to the caller and must
@@ -27,6 +29,9 @@ class GameApp {
         std::string startLevel;                   // a level file to open instead of the launch scene
         int autoplay = -1;                        // levels for the bot to complete (-1: no bot)
         engine::HeadlessPlatform* bot = nullptr;  // the bot's touch source (headless only)
+        AdsMode ads = AdsMode::Watch;
+        // The substitute advert screens answer by themselves (a headless run nobody plays).
+        bool adsAnswerThemselves = false;
     };
 
     GameApp(engine::Engine& engine, GameSaver& saver, GameContent content, Options options);
@@ -37,6 +42,7 @@ class GameApp {
   private:
     // The app-wide services of the economy, bound before any scene is built.
     bool InstallEconomy();
+    void InstallAds(const GameTemplates& templates);
 
     engine::Engine& engine_;
     GameSaver& saver_;

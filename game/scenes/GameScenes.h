@@ -27,11 +27,14 @@ struct GameTemplates {
     engine::Ref<engine::SceneObject> curtain;
     engine::Ref<engine::SceneObject> themeButton;
     engine::Ref<engine::SceneObject> winWindow;
+    engine::Ref<engine::SceneObject> adScreen;
 };
 
 // The level's win window (its template lives with the other templates).
 std::shared_ptr<const WindowData> WinWindowData();
 engine::SceneObject* BuildWinWindowTemplate(engine::SceneObject* holder);
+// The substitute advert screens (FakeAdScreen): interstitial, rewarded video, banner.
+engine::SceneObject* BuildFakeAdScreenTemplate(engine::SceneObject* holder);
 
 // The soft currency the counters show; none when the app has no currencies bound.
 CurrencyDataPtr SoftCurrency();

@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ads/BannerComponents.h"
 #include "game/progression/LoadingCurtain.h"
 #include "game/progression/ProgressViews.h"
 #include "game/progression/SceneLoader.h"
@@ -130,6 +131,7 @@ GameTemplates BuildTemplates() {
     t.curtain = BuildCurtain(holder);
     t.themeButton = BuildThemeButton(holder);
     t.winWindow = BuildWinWindowTemplate(holder);
+    t.adScreen = BuildFakeAdScreenTemplate(holder);
     return t;
 }
 
@@ -160,7 +162,8 @@ void BuildMenuScene(Scene& scene, const GameTemplates& templates) {
     auto* scroll = UiFactory::CreateScrollView("Themes", root, false, true);
     auto* scrollRect = scroll->gameObject().GetComponent<RectTransform>();
     scrollRect->SetAnchors({0, 0}, {1, 1});
-    scrollRect->SetOffsetMin({60, 80});
+    // Room below the themes for the banner.
+    scrollRect->SetOffsetMin({60, 240});
     scrollRect->SetOffsetMax({-60, -360});
     if (auto* img = scroll->gameObject().GetComponent<Image>()) img->color = Color::Clear();
     auto* content = scroll->content.Get();
@@ -170,6 +173,8 @@ void BuildMenuScene(Scene& scene, const GameTemplates& templates) {
     layout->childAlignment = TextAnchor::UpperCenter;
     auto* fitter = content->gameObject().AddComponent<ContentSizeFitter>();
     fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+
+    scene.CreateObject("Banner")->AddComponent<OpenBannerOnStart>()->_placement = "Menu";
 
     auto* unlocker = scene.CreateObject("Theme Levels Unlocker")->AddComponent<ThemeLevelsUnlocker>();
     unlocker->_parent = &content->gameObject();

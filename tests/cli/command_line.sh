@@ -6,11 +6,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 
 "$hog" --help >"$tmp/help" || fail "--help should exit 0"
-for opt in --headless --frames --size --screenshot --data-dir --seed --content --events --autoplay --validate-content; do
+for opt in --headless --frames --size --screenshot --data-dir --seed --content --events --autoplay --validate-content --ads; do
     grep -q -- "$opt" "$tmp/help" || fail "--help does not list $opt"
 done
 
-for bad in "--frames" "--frames x" "--size 10" "--size 0x100" "--seed -1" "--whatever" "--autoplay -2"; do
+for bad in "--frames" "--frames x" "--size 10" "--size 0x100" "--seed -1" "--whatever" "--autoplay -2" "--ads never"; do
     # shellcheck disable=SC2086
     "$hog" $bad >"$tmp/out" 2>"$tmp/err"; rc=$?
     [ "$rc" = 2 ] || fail "'$bad' should exit 2, got $rc"

@@ -67,6 +67,7 @@ class HeadlessPlatform : public IPlatform {
     Vec2 MousePosition() const override { return mouse_; }
     bool DrawsEveryFrame() const override { return false; }
     void WaitForNextFrame(int) override { now_ += fixedDelta; }
+    bool InternetReachable() const override { return internetReachable; }
 
     IRenderer& Renderer() override { return renderer_ ? *renderer_ : nullRenderer_; }
     IAudio& Audio() override { return audio; }
@@ -89,6 +90,7 @@ class HeadlessPlatform : public IPlatform {
 
     float fixedDelta = 1.0f / 60.0f;
     float density = 1.0f;
+    bool internetReachable = true;
     NullAudio audio;
     IHaptics haptics;
 

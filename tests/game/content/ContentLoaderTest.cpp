@@ -42,6 +42,9 @@ class ContentFixture : public ::testing::Test {
         currencies = {{"_currencies", json::array({{{"_id", "Coins"}, {"_icon", "coin"}},
                                                    {{"_id", "Gems"}, {"_icon", "coin"}}})},
                       {"_softCurrency", "Coins"}};
+        ads = {{"Ad Installer", {{"_adInEditor", "Fake Ad Provider"}, {"_adInBuild", "Velmora Ad Provider"}}},
+               {"Fake Ad Provider", {{"_startupShowDelay", 60}, {"_rewardDelay", 3}}},
+               {"Velmora Ad Provider", {{"_interTime", 30}, {"_maxInterstitialRetryCount", 15}}}};
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -53,6 +56,7 @@ class ContentFixture : public ::testing::Test {
         fs::create_directories(dir / "config");
         std::ofstream(dir / "art" / "ui" / "ui.json") << ui.dump();
         std::ofstream(dir / "config" / "Currencies.json") << currencies.dump();
+        std::ofstream(dir / "config" / "Ads.json") << ads.dump();
     }
     game::ContentProblems Load() {
         Write();
@@ -68,7 +72,7 @@ class ContentFixture : public ::testing::Test {
     }
 
     fs::path dir;
-    json atlas, level, themes, ui, currencies;
+    json atlas, level, themes, ui, currencies, ads;
 };
 
 TEST_F(ContentFixture, ValidContentLoadsEveryField) {
@@ -186,6 +190,13 @@ TEST_F(ContentFixture, EachKindOfProblemNamesFileAndField) {
              f.currencies["_currencies"][0]["_textColor"] = {1, 2, 0, 1};
          },
          "config/Currencies.json", "_currencies[0]._textColor"},
+        {"unknown advert provider", [](ContentFixture& f) { f.ads["Ad Installer"]["_adInBuild"] = "Other"; },
+         "config/Ads.json", "Ad Installer._adInBuild"},
+        {"negative advert timer", [](ContentFixture& f) { f.ads["Fake Ad Provider"]["_interTime"] = -1; },
+         "config/Ads.json", "Fake Ad Provider._interTime"},
+        {"no interstitial attempt",
+         [](ContentFixture& f) { f.ads["Velmora Ad Provider"]["_maxInterstitialRetryCount"] = 0; },
+         "config/Ads.json", "Velmora Ad Provider._maxInterstitialRetryCount"},
         {"missing level file",
          [](ContentFixture& f) { f.themes["themes"][0]["levels"] = {"levels/zz.json"}; }, "levels/zz.json",
          "(file)"},
