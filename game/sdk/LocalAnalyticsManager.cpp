@@ -35,6 +35,17 @@ std::filesystem::path LocalAnalyticsManager::FilePath() {
     return engine::Paths::DataDir() / FILE_NAME;
 }
 
+void LocalAnalyticsManager::RotateBefore(std::uintmax_t appending) {
+    const auto file = FilePath();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size == 0 || size + appending <= MAX_FILE_BYTES) return;
+    auto old = file;
+    old += ".1";
+    std::filesystem::rename(file, old, ec);  // replaces the old file
+    if (ec) engine::Log::Error("Can`t rotate analytics file " + file.string() + ": " + ec.message());
+}
+
 ILevel& LocalAnalyticsManager::GetLevel(int levelNumber) {
     auto& level = _levels[levelNumber];
     if (!level) level = std::make_unique<LocalLevel>(levelNumber);
@@ -50,6 +61,7 @@ void LocalAnalyticsManager::CustomEvent(const std::string& eventName, float even
     GameEvents::Emit("analytics", {{"name", eventName}, {"value", eventValue}});
     std::error_code ec;
     std::filesystem::create_directories(engine::Paths::DataDir(), ec);
+    RotateBefore(text.size() + 1);
     std::ofstream out(FilePath(), std::ios::app);
     if (!out || !(out << text << '\n'))
         engine::Log::Error("Can`t write analytics event to " + FilePath().string());

@@ -38,6 +38,35 @@ TEST_F(LocalSdkTest, AnalyticsEventsAreJsonLinesInTheDataDirectory) {
     EXPECT_EQ(log.Count("analytics {\"name\":\"Level Start:Theme001 Level001\""), 1);
 }
 
+// The file lives in the player's data folder: it is rotated at its size limit, one old file kept.
+TEST_F(LocalSdkTest, AnalyticsFileIsRotatedAtItsLimitKeepingOneOldFile) {
+    const auto file = LocalAnalyticsManager::FilePath();
+    auto old = file;
+    old += ".1";
+    const std::string filler(LocalAnalyticsManager::MAX_FILE_BYTES - 10, 'x');
+    for (const char* round : {"first", "second"}) {
+        SCOPED_TRACE(round);
+        {
+            std::ofstream out(file, std::ios::trunc);
+            out << round << filler << '\n';
+        }
+        VelmoraAnalytics::CustomEvent("over the limit", 0);
+        VelmoraAnalytics::CustomEvent("next", 0);
+        ASSERT_TRUE(std::filesystem::exists(old));
+        std::ifstream in(old);
+        std::string first;
+        std::getline(in, first);
+        EXPECT_EQ(first.rfind(round, 0), 0u) << "the old file is the one just rotated";
+        EXPECT_LE(std::filesystem::file_size(file), 100u);
+        std::ifstream current(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(current, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NE(lines[0].find("over the limit"), std::string::npos);
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(LocalSdkTest, NoAdvertsAndNoPrivacyFormEachCallbackOnce) {
     auto& ads = VelmoraSDK::Advertisement();
     EXPECT_FALSE(ads.IsInterstitialAvailable());
