@@ -1,5 +1,8 @@
 #include "game/level/flow/LevelInitialize.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -58,12 +61,27 @@ void LevelInitialize::Awake() {
     } else {
         objects = GatherFromScene();
     }
+    RepairSavedListHoldingTheWholeLevel(objects);
     _collectableObjectsList->Initialize(objects, _collectables);
 
     if (_itemActivation && _gameMapCollectables)
         _itemActivation->Initialize(
             _collectables->MaxCountOnField, static_cast<float>(_collectables->MinCountSegment),
             _collectables->MaxCountAtSegment, _gameMapCollectables->ActiveSegments, _collectables);
+}
+
+void LevelInitialize::RepairSavedListHoldingTheWholeLevel(const std::vector<CollectableObject*>& objects) {
+    auto& saved = _saver->Save().CollectableDatas;
+    if (objects.empty() || saved.empty()) return;
+    const std::unordered_set<std::string> ids(saved.begin(), saved.end());
+    for (const CollectableObject* obj : objects)
+        if (!ids.count(obj->Id())) return;
+    // Every object counted as collected leaves no last pick to finish the level with: a damaged save,
+    // since the level's end empties the list.
+    engine::Log::Error("Save member CollectableDatas holds every object of the level (" +
+                       std::to_string(objects.size()) + "); the level starts clean");
+    saved.clear();
+    _saver->SaveChanged();
 }
 
 std::vector<CollectableObject*> LevelInitialize::GatherFromScene() const {

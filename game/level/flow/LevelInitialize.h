@@ -45,6 +45,7 @@ class LevelInitialize : public engine::Component, public engine::Injectable<Leve
   private:
     int LevelNumber() const;
     std::vector<CollectableObject*> GatherFromScene() const;
+    void RepairSavedListHoldingTheWholeLevel(const std::vector<CollectableObject*>& objects);
 
     GameSaver* _saver = nullptr;
     GameMapCollectables* _gameMapCollectables = nullptr;

@@ -143,6 +143,28 @@ TEST_F(LevelFlowTest, FirstStartSendsLevelStartOnceAndClearsTheFlags) {
     }
 }
 
+// A damaged save that lists every object of the level as collected would leave a level without a
+// last pick, so it could never finish: the level starts clean instead, with an error naming the member.
+TEST_F(LevelFlowTest, SavedListHoldingEveryObjectOfTheLevelIsRepaired) {
+    SavedIds() = {"obj0", "obj1", "obj2", "coin_elsewhere"};
+    BuildLevel(3);
+    EXPECT_EQ(log.CountErrors("Save member CollectableDatas holds every object of the level"), 1);
+    EXPECT_TRUE(SavedIds().empty());
+    EXPECT_TRUE(OnDisc().CollectableDatas.empty());
+    EXPECT_EQ(registry->CollectedCount(), 0);
+    for (auto* item : items) item->OnTouched();
+    EXPECT_TRUE(completion->IsFinished());
+
+    // Part of the level in the list is a level in progress: kept.
+    engine->LoadSceneNow("Level again");
+    context = &engine::DiContainer::CreateSceneContext(engine->ActiveScene(), {&progression, &level});
+    items.clear();
+    SavedIds() = {"obj0", "obj1"};
+    BuildLevel(3);
+    EXPECT_EQ(registry->CollectedCount(), 2);
+    EXPECT_EQ(SavedIds().size(), 2u);
+}
+
 TEST_F(LevelFlowTest, EndSendsCompletionWithTheLevelBeforeTheAdvance) {
     loader->CurrentTheme = 2;
     saver->Save().LevelData.resize(3);
