@@ -1,5 +1,7 @@
 #include "game/progression/ProgressViews.h"
 
+#include <cstdint>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/progression/SceneLoader.h"
@@ -10,7 +12,7 @@ namespace game {
 void LevelsView::Awake() {
     auto* text = gameObject().GetComponent<engine::Text>();
     if (!text || !_loader || !_saver) return;
-    int done = 0;
+    std::int64_t done = 0;  // a sum over every theme: wider than one theme's count
     for (auto& entry : _saver->Save().LevelData) done += entry.LevelIndex;
     int levels = _loader->ThemeCount() > 0 ? static_cast<int>(_loader->GetTheme(0).Levels.size()) : 0;
     text->SetText(std::to_string(done) + "/" + std::to_string(levels * _additionalMultiplier));

@@ -1,6 +1,5 @@
 #include "game/save/GameSaver.h"
 
-#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -50,7 +49,7 @@ void GameSaver::CompleteLevel(int index) {
     auto* level = EnsureLevel(index, "CompleteLevel");
     if (!level) return;
     level->LastStageCompleted = 0;
-    if (level->LevelIndex < std::numeric_limits<std::int32_t>::max()) ++level->LevelIndex;
+    if (level->LevelIndex < LevelSaveData::MAX_LEVEL_INDEX) ++level->LevelIndex;
     level->IsLevelFirstLaunch = true;
     Save().CollectableDatas.clear();
     SaveChanged();

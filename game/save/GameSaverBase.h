@@ -56,7 +56,21 @@ class GameSaverBase {
         OnSavesDeleted.Invoke();
     }
 
+  protected:
+    // A save file that could not be read, or was read but is damaged, must not be written over: it is
+    // moved aside, next to the save as "<name>.json.<unreadable|damaged>-<UTC date-time>", before the
+    // first write. Only the newest `maxDamagedCopies` damaged copies are kept.
+    enum class KeepAside { None, Unreadable, Damaged };
+    void KeepAsideBeforeTheNextWrite(KeepAside kind) {
+        _keepAside = kind;
+    }
+    // Does the move when one is due. False (logged once) when the file is there and cannot be moved:
+    // then nothing may be written.
+    bool MoveAsideIfDue(int maxDamagedCopies);
+
   private:
+    KeepAside _keepAside = KeepAside::None;
+    bool _moveFailureLogged = false;
     std::filesystem::path _dataDir;
     GameSaverSettings _settings;
     int _encryptionKey;

@@ -22,6 +22,8 @@ template <save_json::Record TSave, save_json::Record TProfile>
 class GameSaverGeneric : public GameSaverBase {
   public:
     using ProfileMap = std::map<std::string, std::unique_ptr<TProfile>>;
+    // Copies of damaged save files kept next to the save; older ones are deleted.
+    static constexpr int MAX_DAMAGED_COPIES = 5;
 
     GameSaverGeneric(std::filesystem::path dataDir, GameSaverSettings settings, int encryptionKey)
         : GameSaverBase(std::move(dataDir), std::move(settings), encryptionKey) {
@@ -86,9 +88,17 @@ class GameSaverGeneric : public GameSaverBase {
                 fromOverride = true;
             }
         }
-        if (!fromOverride)
-            _save = JsonSaver::LoadJson<TSave>(SavesFullDirectory(), settings.SaveName(),
-                                               GetEncryptionKeyWithCurrentSettings());
+        if (!fromOverride) {
+            auto result = JsonSaver::LoadFile<TSave>(SavePath(), GetEncryptionKeyWithCurrentSettings());
+            _save = std::move(result.object);
+            if (result.status == JsonSaver::LoadStatus::Unreadable) {
+                engine::Log::Error("Cannot read save file " + result.error +
+                                   "; the game goes on with a fresh record and keeps the file");
+                KeepAsideBeforeTheNextWrite(KeepAside::Unreadable);
+            } else if (result.status == JsonSaver::LoadStatus::Damaged) {
+                KeepAsideBeforeTheNextWrite(KeepAside::Damaged);
+            }
+        }
         if (!_save) return;
         AttachHook();
         if constexpr (requires(TSave & s) { s.RepairAfterLoad(); }) _save->RepairAfterLoad();
@@ -107,7 +117,8 @@ class GameSaverGeneric : public GameSaverBase {
                 return true;
             }
         }
-        bool saved = JsonSaver::SaveToJson(_save.get(), SavesFullDirectory(), settings.SaveName(),
+        bool saved = MoveAsideIfDue(MAX_DAMAGED_COPIES) &&
+                     JsonSaver::SaveToJson(_save.get(), SavesFullDirectory(), settings.SaveName(),
                                            GetEncryptionKeyWithCurrentSettings());
         if (saved && _lastWriteFailed) engine::Log::Info("Save file written again: " + SavePath().string());
         _lastWriteFailed = !saved;

@@ -27,6 +27,19 @@ GameSaverSettings GameSaverSettings::Load() {
     return DefaultSettings();
 }
 
+bool GameSaverSettings::StaysInsideTheDataFolder(const std::string& value, bool isFolder) {
+    if (value.find('\0') != std::string::npos) return false;
+    if (!isFolder) {
+        // Part of one file name: no folders at all, and not a name that means a folder.
+        return value.find('/') == std::string::npos && value != "." && value != "..";
+    }
+    const std::filesystem::path path(value);
+    if (path.has_root_name() || path.has_root_directory()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
 int GameSaverSettings::SelectEncryptionKey(bool developmentBuild) const {
     bool on = developmentBuild ? _encryptInDevBuilds : _encryptInRelease;
     return on ? _encryptionKey : 0;
@@ -59,10 +72,23 @@ GameSaverSettings GameSaverSettings::FromJson(const nlohmann::ordered_json& json
             wrong(member, "true or false");
         }
     };
-    readString("_saveName", settings._saveName);
-    readString("_profilePrefix", settings._profilePrefix);
+    // The names below become paths under the data folder: none may lead out of it.
+    auto readName = [&](const char* member, std::string& out, bool isFolder, bool mayBeEmpty) {
+        std::string value = out;
+        readString(member, value);
+        if (value == out) return;
+        if ((value.empty() && !mayBeEmpty) || !StaysInsideTheDataFolder(value, isFolder)) {
+            engine::Log::Error(source + ": " + member + " \"" + value +
+                               "\" would put the save files outside the data folder; default \"" + out +
+                               "\" kept");
+            return;
+        }
+        out = value;
+    };
+    readName("_saveName", settings._saveName, false, false);
+    readName("_profilePrefix", settings._profilePrefix, false, true);
     readString("_defaultProfileName", settings._defaultProfileName);
-    readString("_savesRelativeDirectory", settings._savesRelativeDirectory);
+    readName("_savesRelativeDirectory", settings._savesRelativeDirectory, true, true);
     readString("_saveOverride", settings._saveOverride);
     if (auto it = json.find("_profileOverrides"); it != json.end() && !it->is_null()) {
         if (!it->is_array()) {

@@ -58,6 +58,10 @@ class GameSaverSettings {
     // defaults.
     static GameSaverSettings FromJson(const nlohmann::ordered_json& json, const std::string& source);
 
+    // Whether a configured name keeps the save files under the data folder: a folder is relative and
+    // never climbs out ("..", an absolute path); a file name or prefix names no folder at all.
+    static bool StaysInsideTheDataFolder(const std::string& value, bool isFolder);
+
     // The key for the kind of build: EncryptionKey when the cipher is switched on for it, else 0.
     int SelectEncryptionKey(bool developmentBuild) const;
 

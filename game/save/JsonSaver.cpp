@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <system_error>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/save/Utf8.h"
@@ -190,15 +192,51 @@ std::optional<std::string> JsonSaver::DecodeText(std::string_view bytes, int key
     return text;
 }
 
+namespace {
+
+// Finds a member named twice in one object, which the parser would otherwise settle silently by
+// keeping the last: such a file was not written by the game.
+class RepeatedMemberFinder {
+  public:
+    bool operator()(int, save_json::Json::parse_event_t event, save_json::Json& parsed) {
+        using Event = save_json::Json::parse_event_t;
+        if (event == Event::object_start) {
+            objects_.emplace_back();
+        } else if (event == Event::object_end) {
+            if (!objects_.empty()) objects_.pop_back();
+        } else if (event == Event::key && !objects_.empty() && parsed.is_string()) {
+            const auto& name = parsed.get_ref<const std::string&>();
+            if (!objects_.back().insert(name).second && repeated_.empty()) repeated_ = name;
+        }
+        return true;
+    }
+    const std::string& Repeated() const { return repeated_; }
+
+  private:
+    std::vector<std::unordered_set<std::string>> objects_;
+    std::string repeated_;
+};
+
+}  // namespace
+
 std::optional<save_json::Json> JsonSaver::ParseFileBytes(std::string_view bytes, int key,
-                                                         const std::string& source) {
+                                                         const std::string& source, bool* damaged) {
+    if (damaged) *damaged = false;
     std::string reason;
     std::optional<std::string> text = DecodeText(bytes, key, &reason);
     if (text && text->empty()) return std::nullopt;  // an empty text holds no object
     if (text) {
-        auto json = save_json::Json::parse(*text, nullptr, false);
+        RepeatedMemberFinder finder;
+        auto json = save_json::Json::parse(
+            *text,
+            [&finder](int depth, save_json::Json::parse_event_t event, save_json::Json& parsed) {
+                return finder(depth, event, parsed);
+            },
+            false);
         if (json.is_discarded()) {
             reason = "the text is not JSON (wrong key or damaged file)";
+        } else if (!finder.Repeated().empty()) {
+            reason = "the member \"" + finder.Repeated() + "\" appears twice in one object";
         } else if (!json.is_object()) {
             reason = std::string("the text holds a JSON ") + json.type_name() + ", not an object";
         } else {
@@ -207,46 +245,32 @@ std::optional<save_json::Json> JsonSaver::ParseFileBytes(std::string_view bytes,
     }
     engine::Log::Error(kParseFailed);
     engine::Log::Info(source + ": " + reason);
+    if (damaged) *damaged = true;
     return std::nullopt;
 }
 
-JsonSaver::ReadResult JsonSaver::ReadFile(const std::filesystem::path& path, std::string& bytes) {
-    bytes.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadResult::Missing;
-        engine::Log::Error("Cannot read save file " + path.string() + ": " + Reason(errno));
-        return ReadResult::Failed;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            bytes.append(buffer, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            int error = errno;
-            ::close(fd);
-            engine::Log::Error("Cannot read save file " + path.string() + ": " + Reason(error));
-            bytes.clear();
-            return ReadResult::Failed;
+JsonSaver::FileWriteResult JsonSaver::WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+    FileWriteResult result;
+    auto directory = path.parent_path();
+    if (directory.empty()) directory = ".";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(directory, ec)) {
+        std::filesystem::create_directories(directory, ec);
+        if (!ec && !std::filesystem::is_directory(directory, ec))
+            ec = std::make_error_code(std::errc::not_a_directory);
+        if (ec) {
+            result.error = "Cannot create save directory " + directory.string() + ": " + ec.message();
+            return result;
         }
     }
-    ::close(fd);
-    return ReadResult::Read;
-}
 
-bool JsonSaver::WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     auto temp = path;
     temp += ".tmp";
     auto fail = [&](const char* step, int error) {
-        engine::Log::Error("Cannot write save file " + path.string() + ": " + Reason(error) + " (" + step +
-                           " " + temp.filename().string() + ")");
+        result.error = "Cannot write save file " + path.string() + ": " + Reason(error) + " (" + step + " " +
+                       temp.filename().string() + ")";
         ::unlink(temp.c_str());
-        return false;
+        return result;
     };
 
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -271,18 +295,22 @@ bool JsonSaver::WriteFileAtomically(const std::filesystem::path& path, std::stri
     }
     if (::close(fd) != 0) return fail("closing", errno);
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("renaming", errno);
+    result.ok = true;
 
     // Make the rename itself durable. The new content is already in place; a directory that cannot
     // be flushed is reported but does not make the write a failure.
-    auto directory = path.parent_path();
-    if (directory.empty()) directory = ".";
     int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         if (::fsync(dirFd) != 0 && errno != EINVAL && errno != EROFS)
-            engine::Log::Error("Cannot flush save directory " + directory.string() + ": " + Reason(errno));
+            result.note = "Cannot flush save directory " + directory.string() + ": " + Reason(errno);
         ::close(dirFd);
     }
-    return true;
+    return result;
+}
+
+void JsonSaver::LogWriteResult(const FileWriteResult& result) {
+    if (!result.ok) engine::Log::Error(result.error);
+    if (!result.note.empty()) engine::Log::Error(result.note);
 }
 
 }  // namespace game

@@ -67,7 +67,7 @@ int SaveGame::RepairAfterLoad() {
     for (std::size_t i = 0; i < LevelData.size(); ++i) {
         std::string prefix = "LevelData[" + std::to_string(i) + "].";
         auto& level = LevelData[i];
-        repairs += ClampMember(prefix + "LevelIndex", level.LevelIndex, 0, INT32_MAX);
+        repairs += ClampMember(prefix + "LevelIndex", level.LevelIndex, 0, LevelSaveData::MAX_LEVEL_INDEX);
         repairs += ClampMember(prefix + "LastStageCompleted", level.LastStageCompleted, 0,
                                LevelSaveData::MAX_STAGES);
     }

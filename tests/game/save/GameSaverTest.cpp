@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -318,6 +321,25 @@ TEST_F(GameSaverTest, DamagedValuesAreRepairedOnLoadAndTheRestKept) {
     EXPECT_EQ(log_.Errors().size(), 7u);
 }
 
+// Level counts are kept where the level arithmetic (+ 1 for the number shown, sums over themes) cannot
+// overflow: a larger stored value is repaired, and completing a level stops at the limit.
+TEST_F(GameSaverTest, LevelIndexTooLargeForTheArithmeticIsRepaired) {
+    UsePlain();
+    WriteBytes(SavePath(), "{\"LevelData\":[{\"LevelIndex\":2147483647},{\"LevelIndex\":2147483646}]}");
+    constexpr std::int32_t MAX = LevelSaveData::MAX_LEVEL_INDEX;
+    EXPECT_EQ(Saver().Save().LevelData[0].LevelIndex, MAX);
+    EXPECT_EQ(Saver().Save().LevelData[1].LevelIndex, MAX);
+    EXPECT_EQ(
+        log_.CountErrors("Save member LevelData[0].LevelIndex was 2147483647, set to " + std::to_string(MAX)),
+        1);
+    EXPECT_EQ(Saver().GetLevelView(0), MAX + 1);
+    Saver().CompleteLevel(0);
+    EXPECT_EQ(Saver().GetLevel(0), MAX);
+    // Set in code past any repair, the number shown still does not overflow.
+    Saver().Save().LevelData[0].LevelIndex = INT32_MAX;
+    EXPECT_EQ(Saver().GetLevelView(0), INT32_MAX);
+}
+
 // No counter may show a negative amount: a damaged save's negative currency amounts and booster
 // counts are set to 0 on load, naming the entry; the others are kept.
 TEST_F(GameSaverTest, NegativeAmountsAndCountsAreRepairedOnLoad) {
@@ -336,16 +358,39 @@ TEST_F(GameSaverTest, NegativeAmountsAndCountsAreRepairedOnLoad) {
 
 // ---- File-system failures ----
 
-// Makes a directory read-only while it lives. Root ignores permissions, so as root the effective
-// user becomes "nobody" for the same time.
+// Root ignores permissions: while this lives, a root test runs as the user "nobody".
+class AsNobody {
+  public:
+    AsNobody() {
+        if (::geteuid() == 0) droppedRoot_ = ::seteuid(65534) == 0;
+    }
+    ~AsNobody() {
+        if (droppedRoot_) (void)::seteuid(0);
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+
+  private:
+    bool droppedRoot_ = false;
+};
+
+// Whether the effective user can open the file for reading.
+bool Readable(const fs::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+// Makes a directory read-only while it lives (as "nobody" when the test runs as root).
 class ReadOnlyDirectory {
   public:
     explicit ReadOnlyDirectory(const fs::path& dir) : dir_(dir) {
         ::chmod(dir_.c_str(), 0555);
-        if (::geteuid() == 0) droppedRoot_ = ::seteuid(65534) == 0;
+        nobody_.emplace();
     }
     ~ReadOnlyDirectory() {
-        if (droppedRoot_) (void)::seteuid(0);
+        nobody_.reset();
         ::chmod(dir_.c_str(), 0755);
     }
     ReadOnlyDirectory(const ReadOnlyDirectory&) = delete;
@@ -363,7 +408,7 @@ class ReadOnlyDirectory {
 
   private:
     fs::path dir_;
-    bool droppedRoot_ = false;
+    std::optional<AsNobody> nobody_;
 };
 
 TEST_F(GameSaverTest, FailedWriteIsLoggedKeptInMemoryAndRetriedOnTheNextSaveChanged) {
@@ -411,12 +456,141 @@ TEST_F(GameSaverTest, DirectoryThatCannotBeCreatedStillGivesARecord) {
     EXPECT_FALSE(Saver().Save().IsFirstLaunch);
 }
 
-TEST_F(GameSaverTest, UnreadableSaveIsLoggedAndPlayGoesOn) {
+// The files next to the save whose names start with "SData.json.<kind>-", sorted by name (oldest first).
+std::vector<fs::path> KeptAside(const fs::path& dir, const std::string& kind) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+        if (entry.path().filename().string().rfind("SData.json." + kind + "-", 0) == 0)
+            out.push_back(entry.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A save file that cannot be read, in a folder the game may write: the file is moved aside (its
+// name says why and when), never written over, and the game plays on a fresh record.
+TEST_F(GameSaverTest, UnreadableFileIsMovedAsideAndNeverWrittenOver) {
     UsePlain();
-    fs::create_directories(SavePath());  // a directory where the file should be: reading fails
-    SaveGame& save = Saver().Save();
-    EXPECT_TRUE(save.IsFirstLaunch);
-    EXPECT_GE(log_.CountErrors("Cannot read save file " + SavePath().string()), 1);
+    const std::string progress = save_json::ToText(MakeFullRecord());
+    WriteBytes(SavePath(), progress);
+    ::chmod(SavePath().c_str(), 0);
+    ::chmod(SaveDir().c_str(), 0777);  // the folder stays writable for the user the game runs as
+    {
+        AsNobody nobody;
+        if (Readable(SavePath())) GTEST_SKIP() << "cannot make a file unreadable here";
+        SaveGame& save = Saver().Save();
+        EXPECT_TRUE(save.IsFirstLaunch);
+        save.IsFirstLaunch = false;
+        EXPECT_TRUE(Saver().SaveChanged());
+    }
+    ASSERT_EQ(log_.CountErrors("Cannot read save file " + SavePath().string() + ": " + std::strerror(EACCES)),
+              1);
+    auto aside = KeptAside(SaveDir(), "unreadable");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), progress);
+    EXPECT_EQ(log_.Count("moved aside to " + aside[0].string()), 1);
+    // The fresh record is what the save file holds now.
+    EXPECT_NE(ReadBytes(SavePath()).find("\"IsFirstLaunch\":false,\"LastSavedLevel\":0"), std::string::npos);
+}
+
+// Unreadable, and the folder refuses the move: nothing is written at all, the log says so once, and
+// the game still plays. Once the folder takes changes again, the next save moves the file and writes.
+TEST_F(GameSaverTest, UnreadableFileThatCannotBeMovedIsNotWrittenOver) {
+    UsePlain();
+    WriteBytes(SavePath(), "the player's progress");
+    ::chmod(SavePath().c_str(), 0);
+    {
+        ReadOnlyDirectory readOnly(SaveDir());
+        if (!readOnly.Refuses() || Readable(SavePath())) GTEST_SKIP() << "cannot make a file unreadable here";
+        EXPECT_TRUE(Saver().Save().IsFirstLaunch);
+        EXPECT_FALSE(Saver().SaveChanged());
+    }
+    EXPECT_EQ(log_.CountErrors("Cannot move the save file " + SavePath().string() + " aside"), 1);
+    EXPECT_EQ(log_.CountErrors("Cannot write save file"), 0);  // no write was tried
+    ::chmod(SavePath().c_str(), 0644);
+    EXPECT_EQ(ReadBytes(SavePath()), "the player's progress");
+    EXPECT_TRUE(KeptAside(SaveDir(), "unreadable").empty());
+
+    EXPECT_TRUE(Saver().SaveChanged());
+    auto aside = KeptAside(SaveDir(), "unreadable");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), "the player's progress");
+    EXPECT_EQ(ReadBytes(SavePath()), save_json::ToText(SaveGame()));
+}
+
+// Not a regular file in the save's place: refused at once (no blocking on a FIFO, no endless read of
+// a device), moved aside like any unreadable save, and a real save file written in its place.
+TEST_F(GameSaverTest, FifoOrDeviceInPlaceOfTheSaveIsRefusedWithoutBlocking) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "is a FIFO"},
+        {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "is a character device"},
+        {"directory", [](const fs::path& p) { fs::create_directories(p / "inside"); }, "is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(SaveDir());
+        fs::create_directories(SaveDir());
+        log_.Clear();
+        c.make(SavePath());
+        UsePlain();
+        EXPECT_TRUE(Saver().Save().IsFirstLaunch);
+        EXPECT_EQ(log_.CountErrors("Cannot read save file " + SavePath().string() + ": " + c.reason), 1);
+        EXPECT_EQ(KeptAside(SaveDir(), "unreadable").size(), 1u);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(SavePath())));
+        EXPECT_EQ(ReadBytes(SavePath()), save_json::ToText(SaveGame()));
+    }
+}
+
+// A file that is read but does not decipher or parse (a repeated member counts as damage) still gets
+// a fresh save with the error, but its bytes are kept aside first, a bounded number of copies.
+TEST_F(GameSaverTest, DamagedSavesAreKeptAsideBeforeAFreshSaveReplacesThem) {
+    std::mt19937 random(7);
+    std::string garbage(300, '\0');
+    for (auto& b : garbage) b = static_cast<char>(random());
+    struct Case {
+        const char* name;
+        int key;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"random bytes", -742, garbage},
+        {"plain text read with the cipher", -742, "{\"IsFirstLaunch\":false}"},
+        {"invalid UTF-8", 0, "{\"PlayerName\":\"\xC3\x28\"}"},
+        {"not an object", 0, "[1,2]"},
+        {"repeated member", 0, "{\"LevelData\":[{\"LevelIndex\":3}],\"LevelData\":[]}"},
+        {"repeated nested member", 0, "{\"Settings\":{\"SoundVolume\":0,\"SoundVolume\":1}}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(SaveDir());
+        log_.Clear();
+        WriteBytes(SavePath(), c.bytes);
+        UseKey(c.key);
+        EXPECT_TRUE(Saver().Save().IsFirstLaunch);
+        EXPECT_EQ(log_.CountErrors("Decryption of json save failed"), 1);
+        EXPECT_EQ(log_.Errors().size(), 1u);
+        auto aside = KeptAside(SaveDir(), "damaged");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
+        EXPECT_EQ(JsonSaver::DecodeText(ReadBytes(SavePath()), c.key), save_json::ToText(SaveGame()));
+    }
+
+    // Damaged again and again: only the newest copies are kept.
+    fs::remove_all(SaveDir());
+    for (int i = 0; i < GameSaver::MAX_DAMAGED_COPIES + 3; ++i) {
+        WriteBytes(SavePath(), "damaged #" + std::to_string(i));
+        UsePlain();
+        Saver().Save();
+    }
+    auto aside = KeptAside(SaveDir(), "damaged");
+    ASSERT_EQ(aside.size(), static_cast<std::size_t>(GameSaver::MAX_DAMAGED_COPIES));
+    EXPECT_EQ(ReadBytes(aside.back()), "damaged #" + std::to_string(GameSaver::MAX_DAMAGED_COPIES + 2));
+    EXPECT_EQ(ReadBytes(aside.front()), "damaged #3");
 }
 
 // ---- Settings ----
@@ -462,6 +636,49 @@ TEST_F(GameSaverTest, SettingsAreLoadedOnceFromTheConfigurationAsset) {
     Saver().SaveChanged();
     auto path = dataDir_ / "Saves" / "Game.json";
     EXPECT_EQ(JsonSaver::DecodeText(ReadBytes(path), 77), save_json::ToText(Saver().Save()));
+}
+
+// The settings asset names where the save goes, but never a place outside the data folder.
+TEST_F(GameSaverTest, SettingsCannotMoveTheSaveOutOfTheDataFolder) {
+    struct Case {
+        const char* member;
+        const char* value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"_savesRelativeDirectory", "../../x", false},
+        {"_savesRelativeDirectory", "/tmp/x", false},
+        {"_savesRelativeDirectory", "a/../../b", false},
+        {"_savesRelativeDirectory", "Saves/Slot1", true},
+        {"_savesRelativeDirectory", "", true},
+        {"_saveName", "../SData", false},
+        {"_saveName", "a/b", false},
+        {"_saveName", "", false},
+        {"_saveName", "..", false},
+        {"_saveName", "Game", true},
+        {"_profilePrefix", "../p_", false},
+        {"_profilePrefix", "P-", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " = \"" + c.value + "\"");
+        log_.Clear();
+        const std::string file = (contentDir_ / "config" / "GameSaverSettings.json").string();
+        WriteBytes(file, std::string("{\"") + c.member + "\":\"" + c.value + "\"}");
+        GameSaverSettings settings = GameSaverSettings::Load();
+        const GameSaverSettings defaults;
+        std::string kept = std::string(c.member) == "_saveName"        ? settings.SaveName()
+                           : std::string(c.member) == "_profilePrefix" ? settings.ProfilePrefix()
+                                                                       : settings.SavesRelativeDirectory();
+        std::string fallback = std::string(c.member) == "_saveName" ? defaults.SaveName()
+                               : std::string(c.member) == "_profilePrefix"
+                                   ? defaults.ProfilePrefix()
+                                   : defaults.SavesRelativeDirectory();
+        EXPECT_EQ(kept, c.accepted ? std::string(c.value) : fallback);
+        EXPECT_EQ(log_.CountErrors(file + ": " + c.member), c.accepted ? 0 : 1);
+        GameSaver saver(dataDir_, settings, 0);
+        const fs::path full = fs::weakly_canonical(saver.SavePath());
+        EXPECT_EQ(full.string().rfind(fs::weakly_canonical(dataDir_).string() + "/", 0), 0u) << full;
+    }
 }
 
 TEST_F(GameSaverTest, SaveOverrideTakesThePlaceOfTheFileInDevelopmentBuilds) {
