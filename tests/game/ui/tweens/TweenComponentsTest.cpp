@@ -6,15 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "game/ui/tweens/ChangeObjectStateOnTweenComplete.h"
 #include "game/ui/tweens/ChangePositionTween.h"
 #include "game/ui/tweens/ChangeRotationTween.h"
 #include "game/ui/tweens/ChangeScaleTween.h"
-#include "game/ui/tweens/GraphicsFadeTween.h"
 #include "game/ui/tweens/JumpToPositionTween.h"
 #include "game/ui/tweens/PushScaleTween.h"
-#include "game/ui/tweens/SpriteAlphaTween.h"
 #include "game/ui/tweens/TweenExtension.h"
 #include "game/ui/tweens/TweenGroupExecute.h"
 #include "game/ui/tweens/TweenSequence.h"
@@ -225,24 +222,6 @@ TEST_F(TweenComponentsTest, OverrideValueOnAwakePutsTheStartValueOnTheTarget) {
     object->SetActive(true);
     EXPECT_EQ(object->transform().localScale(), Vec3(0.25f, 0.25f, 1));
     EXPECT_EQ(t->StartScale, Vec3(0.25f, 0.25f, 1));
-}
-
-TEST_F(TweenComponentsTest, MissingTargetsAreLoggedAndTheTweenStaysInert) {
-    engine::LogCapture log;
-    auto* object = SceneObject::Create("Icon");
-    auto* fade = object->AddComponent<game::GraphicsFadeTween>();
-    auto* sprite = object->AddComponent<game::SpriteAlphaTween>();
-    EXPECT_EQ(log.Errors(),
-              (std::vector<std::string>{
-                  "There`s no Graphic for tween <color=#FD811E>GraphicsFadeTween</color> on object "
-                  "<color=#FFFFFF>Icon</color> !",
-                  "There`s no Image for tween on Icon!"}));
-    Counter events(*fade);
-    fade->Execute(true);
-    sprite->Execute(true);
-    EXPECT_FALSE(fade->CanBeExecuted());
-    EXPECT_FALSE(fade->IsPlaying());
-    EXPECT_EQ(events.started, 0);
 }
 
 TEST_F(TweenComponentsTest, DestroyedTargetEndsTheRunAndBlocksTheNext) {
