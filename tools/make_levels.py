@@ -63,7 +63,6 @@ LOOKALIKES = 6              # the pictures most like a hidden object that camouf
 # --- coins --------------------------------------------------------------------------------
 COIN_CLEAR = 1.2            # a coin's centre keeps this far from every hidden object's centre
 COIN_SPACING = 4.0          # and from the other coins
-PLACE_COINS = False         # coins are written once the game reads the level files' coins
 
 # The places of each theme, in level order (the map of level L of theme T is MAPS[(T, L)]).
 PLACES = [
@@ -514,8 +513,7 @@ def generate_level(seed, atlas, theme, level, usage):
         "objects": sorted(hidden, key=lambda h: (kinds.index(h["kind"]), h["id"])),
         "decoys": sorted(decoys, key=lambda d: d["order"]),
     }
-    if PLACE_COINS:
-        doc["coins"] = coins
+    doc["coins"] = coins
     return doc
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Renders a level as the player would see it: map, decoys and hidden objects, drawn in
-sorting order.  For checking content by eye.
+sorting order, and its coins on top.  For checking content by eye.
 
 Usage: /usr/bin/python3 tools/preview_level.py content/levels/t0_l0.json OUT.png
            [--scale 0.5] [--mark] [--crop x0,y0,x1,y1 (world units)]
@@ -41,6 +41,16 @@ def render(level_path, scale=0.5, mark=False, crop=None, mark_colour=(255, 0, 0,
         cx = (it["position"][0] - rect["x"]) * k
         cy = (rect["y"] + rect["h"] - it["position"][1]) * k
         img.alpha_composite(sp, (round(cx - sp.size[0] / 2), round(cy - sp.size[1] / 2)))
+    coin_pic = os.path.join(content, "art", "ui", "coin.png")
+    if lvl.get("coins") and os.path.exists(coin_pic):
+        # coins lie above all the clutter; drawn at the coin picture's own size (72 px = 0.72 units)
+        coin = Image.open(coin_pic).convert("RGBA")
+        size = max(1, round(0.72 * k))
+        coin = coin.resize((size, size), Image.LANCZOS)
+        for c in lvl["coins"]:
+            cx = (c["position"][0] - rect["x"]) * k
+            cy = (rect["y"] + rect["h"] - c["position"][1]) * k
+            img.alpha_composite(coin, (round(cx - size / 2), round(cy - size / 2)))
     if mark:
         d = ImageDraw.Draw(img)
         for o in lvl["objects"]:
