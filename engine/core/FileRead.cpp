@@ -14,6 +14,7 @@ namespace {
 FileReadResult Fail(FileReadResult::Status status, const std::filesystem::path& path, const std::string& why) {
     FileReadResult r;
     r.status = status;
+    r.reason = why;
     r.error = path.string() + ": " + why;
     return r;
 }

@@ -13,6 +13,7 @@ struct FileReadResult {
     Status status = Status::Failed;
     std::string bytes;   // the whole file when status is Read
     std::string error;   // "<path>: <reason>" otherwise ("" when Read)
+    std::string reason;  // the same without the path, for messages that name the file their own way
 
     bool ok() const { return status == Status::Read; }
 };
