@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     if (!o.contentDir.empty()) engine::Paths::SetContentDir(o.contentDir);
 
     game::ContentProblems problems;
-    auto content = game::ContentLoader::Load(engine::Paths::ContentDir(), problems);
+    auto decoder = engine::CreateSdlMediaDecoder();
+    auto content = game::ContentLoader::Load(engine::Paths::ContentDir(), problems, decoder.get());
     if (o.validateContent) {
         for (auto& p : problems) std::cout << p.ToString() << "\n";
         if (problems.empty()) std::cout << "content ok: " << engine::Paths::ContentDir().string() << "\n";

@@ -1,11 +1,7 @@
 #include "engine/assets/Assets.h"
 
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/Engine.h"
+#include "engine/assets/AtlasFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -57,34 +53,28 @@ std::shared_ptr<const SpriteAtlas> Assets::LoadAtlas(const std::filesystem::path
     auto full = Resolve(jsonPath).lexically_normal();
     auto key = full.string();
     if (auto it = c.atlases.find(key); it != c.atlases.end()) return it->second;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        Log::Error("Cannot read atlas " + key);
-        return nullptr;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto json = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("texture") ||
-        !json["texture"].is_string() || !json.contains("sprites") || !json["sprites"].is_object()) {
-        Log::Error(key + ": not a sprite atlas (needs \"texture\" and \"sprites\")");
+    // Read through the checked description, the same one the content check uses.
+    ContentProblems problems;
+    auto description = AtlasFile::Read(full.parent_path(), full.filename().string(), problems);
+    if (!description) {
+        for (auto& p : problems) Log::Error(full.parent_path().string() + "/" + p.ToString());
         return nullptr;
     }
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->file = key;
-    atlas->texture = LoadTexture(full.parent_path() / json["texture"].get<std::string>());
+    atlas->texture = LoadTexture(full.parent_path() / description->texture);
     if (!atlas->texture) return nullptr;
-    float ppu = json.value("pixelsPerUnit", 100.0f);
-    for (auto& [name, s] : json["sprites"].items()) {
+    if (atlas->texture->width() != description->width || atlas->texture->height() != description->height)
+        Log::Error(key + ": the texture is " + std::to_string(atlas->texture->width()) + "x" +
+                   std::to_string(atlas->texture->height()) + ", the atlas says " +
+                   std::to_string(description->width) + "x" + std::to_string(description->height));
+    for (auto& [name, entry] : description->sprites) {
         auto sprite = std::make_shared<Sprite>();
         sprite->name = name;
         sprite->texture = atlas->texture;
-        sprite->rect = {s.value("x", 0.0f), s.value("y", 0.0f), s.value("w", 0.0f), s.value("h", 0.0f)};
-        sprite->pixelsPerUnit = ppu;
-        if (s.contains("hull") && s["hull"].is_array())
-            for (auto& p : s["hull"])
-                if (p.is_array() && p.size() == 2)
-                    sprite->hull.push_back({p[0].get<float>(), p[1].get<float>()});
+        sprite->rect = entry.rect;
+        sprite->pixelsPerUnit = description->pixelsPerUnit;
+        sprite->hull = entry.hull;
         atlas->sprites[name] = sprite;
     }
     c.atlases[key] = atlas;

@@ -1,9 +1,8 @@
 #include "engine/core/Paths.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -54,17 +53,16 @@ std::filesystem::path Resources::ConfigPath(const std::string& name) {
 }
 
 std::optional<nlohmann::ordered_json> Resources::LoadConfig(const std::string& name) {
-    auto path = ConfigPath(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    auto json = nlohmann::ordered_json::parse(buffer.str(), nullptr, false);
-    if (json.is_discarded()) {
-        Log::Error(path.string() + ": not valid JSON");
+    const std::string file = "config/" + name + ".json";
+    std::error_code ec;
+    if (std::filesystem::symlink_status(Paths::ContentDir() / file, ec).type() ==
+        std::filesystem::file_type::not_found)
         return std::nullopt;
-    }
-    return json;
+    ContentProblems problems;
+    auto json = ReadJsonFile(Paths::ContentDir(), file, problems);
+    for (auto& p : problems) Log::Error(Paths::ContentDir().string() + "/" + p.ToString());
+    if (!json) return std::nullopt;
+    return nlohmann::ordered_json(*json);
 }
 
 }  // namespace engine

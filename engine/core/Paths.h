@@ -23,8 +23,9 @@ class Paths {
 // Configuration assets are JSON files under <content>/config/<name>.json, loaded by name.
 class Resources {
   public:
-    // The parsed file, or nothing when it does not exist. A file that does not parse is logged
-    // (naming the file) and also answers nothing.
+    // The parsed file, or nothing when it does not exist. A file the reading layer refuses (not a
+    // regular file, too large, not valid JSON, a repeated member) is logged naming the file and also
+    // answers nothing.
     static std::optional<nlohmann::ordered_json> LoadConfig(const std::string& name);
     static std::filesystem::path ConfigPath(const std::string& name);
 };

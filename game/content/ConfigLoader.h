@@ -5,6 +5,7 @@
 
 #include "game/content/ContentProblem.h"
 #include "game/content/EconomyDefinitions.h"
+#include "game/content/LevelDefinition.h"
 
 namespace game {
 
@@ -14,10 +15,9 @@ class ConfigLoader {
   public:
     static constexpr const char* CURRENCIES_FILE = "config/Currencies.json";
     static constexpr const char* ADS_FILE = "config/Ads.json";
-    static constexpr const char* UI_ART_FILE = "art/ui/ui.json";
 
-    // The interface pictures a config may name: those in art/ui/ui.json.
-    static std::set<std::string> UiPictureNames(const std::filesystem::path& dir, ContentProblems& problems);
+    // The interface pictures a config may name: those of ui.json.
+    static std::set<std::string> UiPictureNames(const UiPictures& pictures);
 
     static CurrencyConfig LoadCurrencies(const std::filesystem::path& dir,
                                          const std::set<std::string>& pictures, ContentProblems& problems);

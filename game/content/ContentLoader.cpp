@@ -1,276 +1,217 @@
 #include "game/content/ContentLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
+#include <system_error>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/AtlasFile.h"
+#include "engine/assets/MediaFile.h"
+#include "engine/core/JsonFields.h"
+#include "engine/core/JsonFile.h"
 #include "game/content/ConfigLoader.h"
-#include "game/content/JsonFields.h"
+#include "game/content/LevelFile.h"
+#include "game/content/MediaChecks.h"
 
 namespace game {
 namespace fs = std::filesystem;
+using engine::JsonArray;
+using engine::JsonFields;
+
 namespace {
 
-std::set<std::string> AtlasNames(const fs::path& dir, ContentProblems& problems) {
+std::set<std::string> NamesOf(const engine::AtlasFile& atlas) {
     std::set<std::string> names;
-    auto json = ReadJsonFile(dir, ContentLoader::OBJECTS_ATLAS, problems);
-    if (!json) return names;
-    if (!json->is_object() || !json->contains("sprites") || !(*json)["sprites"].is_object()) {
-        problems.push_back({ContentLoader::OBJECTS_ATLAS, "sprites", "missing (expected an object)"});
-        return names;
-    }
-    for (auto& [name, value] : (*json)["sprites"].items()) names.insert(name);
+    for (auto& [name, sprite] : atlas.sprites) names.insert(name);
     return names;
 }
 
-std::optional<LevelDefinition> ParseLevel(const fs::path& dir, const std::string& file,
-                                          const std::set<std::string>& sprites,
-                                          const CurrencyConfig& currencies, ContentProblems& problems) {
-    auto json = ReadJsonFile(dir, file, problems);
+// The atlases and their textures; the sprite names of the 1x atlas (none when it is unreadable).
+std::optional<std::set<std::string>> ReadAtlases(const fs::path& dir, MediaChecks* media, ContentProblems& problems) {
+    auto atlas = engine::AtlasFile::Read(dir, ContentLoader::OBJECTS_ATLAS, problems);
+    if (!atlas) return std::nullopt;
+    if (media) media->Picture(ContentLoader::OBJECTS_ATLAS, "texture", atlas->texture, atlas->width, atlas->height);
+    auto names = NamesOf(*atlas);
+    std::error_code ec;
+    if (fs::symlink_status(dir / ContentLoader::OBJECTS_ATLAS_2X, ec).type() != fs::file_type::not_found) {
+        // The game switches between the two by screen density, so a picture missing from one would vanish.
+        if (auto twice = engine::AtlasFile::Read(dir, ContentLoader::OBJECTS_ATLAS_2X, problems)) {
+            if (media)
+                media->Picture(ContentLoader::OBJECTS_ATLAS_2X, "texture", twice->texture, twice->width,
+                               twice->height);
+            auto names2x = NamesOf(*twice);
+            for (auto& n : names)
+                if (!names2x.count(n))
+                    problems.push_back({ContentLoader::OBJECTS_ATLAS_2X, "sprites",
+                                        "'" + n + "' is in " + ContentLoader::OBJECTS_ATLAS + " but not here"});
+            for (auto& n : names2x)
+                if (!names.count(n))
+                    problems.push_back({ContentLoader::OBJECTS_ATLAS_2X, "sprites",
+                                        "'" + n + "' is not in " + std::string(ContentLoader::OBJECTS_ATLAS)});
+        }
+    }
+    return names;
+}
+
+std::optional<UiPictures> ReadUiArt(const fs::path& dir, MediaChecks* media, ContentProblems& problems) {
+    const std::string file = ContentLoader::UI_ART_FILE;
+    auto json = engine::ReadJsonFile(dir, file, problems);
     if (!json) return std::nullopt;
     std::size_t before = problems.size();
-    LevelDefinition level;
-    level.file = file;
+    UiPictures pictures;
     JsonFields root(*json, file, "", problems);
-    if (!root.ok()) return std::nullopt;
-    level.name = root.String("name");
-    level.theme = root.Int("theme", false, 0);
-    level.level = root.Int("level", false, 0);
-
-    {
-        JsonFields map(root.Object("map"), file, "map", problems);
-        level.mapPicture = map.String("picture");
-        level.pixelsPerUnit = map.Number("pixelsPerUnit", false, 100);
-        JsonFields rect(map.Object("rect"), file, "map.rect", problems);
-        level.mapRect = {rect.Number("x"), rect.Number("y"), rect.Number("w"), rect.Number("h")};
-        rect.RejectUnknown();
-        map.RejectUnknown();
-        if (!level.mapPicture.empty() && !fs::exists(dir / level.mapPicture))
-            problems.push_back({file, "map.picture", "picture '" + level.mapPicture + "' does not exist"});
-        if (level.mapRect.w <= 0 || level.mapRect.h <= 0)
-            problems.push_back({file, "map.rect", "width and height must be positive"});
-    }
-    {
-        JsonFields area(root.Object("movementArea"), file, "movementArea", problems);
-        area.Vec2("leftBottom", level.areaLeftBottom.x, level.areaLeftBottom.y);
-        area.Vec2("rightTop", level.areaRightTop.x, level.areaRightTop.y);
-        area.RejectUnknown();
-        if (level.areaRightTop.x <= level.areaLeftBottom.x || level.areaRightTop.y <= level.areaLeftBottom.y)
-            problems.push_back({file, "movementArea", "rightTop must lie right of and above leftBottom"});
-    }
-    {
-        JsonFields cam(root.Object("camera"), file, "camera", problems);
-        level.zoomMax = cam.Number("maxSize");
-        level.dragSensitivity = cam.Number("dragSensitivity", false, 1);
-        level.zoomSensitivity = cam.Number("zoomSensitivity", false, 1);
-        cam.RejectUnknown();
-        if (level.zoomMax <= 0) problems.push_back({file, "camera.maxSize", "must be positive"});
-    }
-    {
-        JsonFields seg(root.Object("segments"), file, "segments", problems);
-        level.segmentColumns = seg.Int("columns");
-        level.segmentRows = seg.Int("rows");
-        seg.RejectUnknown();
-        if (level.segmentColumns < 1 || level.segmentRows < 1)
-            problems.push_back({file, "segments", "columns and rows must be at least 1"});
-    }
-    {
-        JsonFields st(root.Object("settings"), file, "settings", problems);
-        level.MaxCountOnField = st.Int("MaxCountOnField", false, 5);
-        level.MaxCountAtSegment = st.Int("MaxCountAtSegment", false, 2);
-        level.MinCountSegment = st.Int("MinCountSegment", false, 1);
-        level.Reward = st.Int("Reward", false, 80);
-        level.Currency = st.String("Currency", false, "Coins");
-        st.RejectUnknown();
-        if (!currencies.Find(level.Currency))
-            problems.push_back(
-                {file, "settings.Currency",
-                 "currency '" + level.Currency + "' is not configured in " + ConfigLoader::CURRENCIES_FILE});
-    }
-    std::set<std::string> kindIcons;
-    {
-        const auto& kinds = root.Array("kinds");
-        for (std::size_t i = 0; i < kinds.size(); ++i) {
-            std::string path = "kinds[" + std::to_string(i) + "]";
-            JsonFields k(kinds[i], file, path, problems);
-            KindDefinition kind{k.String("Name"), k.String("Icon")};
-            k.RejectUnknown();
-            if (!kind.Icon.empty() && !sprites.empty() && !sprites.count(kind.Icon))
-                problems.push_back(
-                    {file, path + ".Icon", "picture '" + kind.Icon + "' does not exist in the atlas"});
-            if (!kindIcons.insert(kind.Icon).second)
-                problems.push_back({file, path + ".Icon", "kind '" + kind.Icon + "' is listed twice"});
-            level.kinds.push_back(kind);
+    JsonFields list = root.Object("pictures");
+    const int side = engine::MAX_PICTURE_SIDE;
+    for (const auto& name : list.Names()) {
+        JsonFields p = list.Object(name);
+        UiPictureDefinition d;
+        d.file = p.Path("file");
+        d.width = p.Int("w", 1, side);
+        d.height = p.Int("h", 1, side);
+        if (media) media->Picture(file, p.PathOf("file"), d.file, d.width, d.height);
+        JsonArray border = p.OptionalArray("border", 4, 4);
+        for (std::size_t i = 0; i < border.size(); ++i)
+            d.border[i] = static_cast<float>(border.Int(i, 0, side));
+        // left + right and top + bottom must leave a middle to stretch.
+        if (!border.empty() && p.ok() && (d.border[0] + d.border[2] > static_cast<float>(d.width) ||
+                                          d.border[1] + d.border[3] > static_cast<float>(d.height)))
+            p.Problem("border", "the insets are wider or taller than the picture");
+        if (p.Has("hotspot")) {
+            d.hasHotspot = true;
+            d.hotspot = p.Point("hotspot", 0, static_cast<float>(side));
+            if (p.ok() && (d.hotspot.x > static_cast<float>(d.width) || d.hotspot.y > static_cast<float>(d.height)))
+                p.Problem("hotspot", "lies outside the picture");
         }
-        if (kinds.is_array() && kinds.empty())
-            problems.push_back({file, "kinds", "a level needs at least one kind"});
-    }
-    const engine::Rect& m = level.mapRect;
-    auto inside = [&](engine::Vec2 p) {
-        return p.x >= m.x && p.x <= m.xMax() && p.y >= m.y && p.y <= m.yMax() &&
-               p.x >= level.areaLeftBottom.x && p.x <= level.areaRightTop.x &&
-               p.y >= level.areaLeftBottom.y && p.y <= level.areaRightTop.y;
-    };
-    std::map<std::string, int> perKind;
-    {
-        const auto& objects = root.Array("objects");
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            std::string path = "objects[" + std::to_string(i) + "]";
-            JsonFields f(objects[i], file, path, problems);
-            ObjectDefinition o;
-            o.id = f.String("id");
-            o.kind = f.String("kind");
-            o.picture = f.String("picture");
-            f.Vec2("position", o.position.x, o.position.y);
-            o.scale = f.Number("scale", false, 1);
-            o.rotation = f.Number("rotation", false, 0);
-            o.order = f.Int("order", false, 100);
-            f.RejectUnknown();
-            if (!o.kind.empty() && !kindIcons.count(o.kind))
-                problems.push_back({file, path + ".kind", "kind '" + o.kind + "' is not in kinds"});
-            if (!o.picture.empty() && !sprites.empty() && !sprites.count(o.picture))
-                problems.push_back(
-                    {file, path + ".picture", "picture '" + o.picture + "' does not exist in the atlas"});
-            if (!inside(o.position))
-                problems.push_back({file, path + ".position",
-                                    "object '" + o.id + "' lies outside the map or movement area"});
-            if (o.scale <= 0) problems.push_back({file, path + ".scale", "must be positive"});
-            ++perKind[o.kind];
-            level.objects.push_back(o);
-        }
-        for (auto& k : level.kinds)
-            if (!perKind.count(k.Icon))
-                problems.push_back({file, "kinds", "kind '" + k.Icon + "' has no objects"});
-    }
-    {
-        const auto& decoys = root.Array("decoys", false);
-        for (std::size_t i = 0; i < decoys.size(); ++i) {
-            std::string path = "decoys[" + std::to_string(i) + "]";
-            JsonFields f(decoys[i], file, path, problems);
-            DecoyDefinition d;
-            d.picture = f.String("picture");
-            f.Vec2("position", d.position.x, d.position.y);
-            d.scale = f.Number("scale", false, 1);
-            d.rotation = f.Number("rotation", false, 0);
-            d.order = f.Int("order", false, 50);
-            f.RejectUnknown();
-            if (!d.picture.empty() && !sprites.empty() && !sprites.count(d.picture))
-                problems.push_back(
-                    {file, path + ".picture", "picture '" + d.picture + "' does not exist in the atlas"});
-            level.decoys.push_back(d);
-        }
-    }
-    {
-        // Coins sit above every picture of the map unless the file says otherwise, so none is covered.
-        int top = 0;
-        for (auto& o : level.objects) top = std::max(top, o.order);
-        for (auto& d : level.decoys) top = std::max(top, d.order);
-        const auto& coins = root.Array("coins", false);
-        for (std::size_t i = 0; i < coins.size(); ++i) {
-            std::string path = "coins[" + std::to_string(i) + "]";
-            JsonFields f(coins[i], file, path, problems);
-            CoinDefinition c;
-            c.id = f.String("id");
-            f.Vec2("position", c.position.x, c.position.y);
-            c.amount = f.Int("amount");
-            c.currency = f.String("currency", false, level.Currency);
-            c.rv = f.Bool("rv", false, false);
-            c.order = f.Int("order", false, top + 1 + static_cast<int>(i));
-            f.RejectUnknown();
-            if (f.Has("id") && c.id.find_first_not_of(" \t") == std::string::npos)
-                problems.push_back({file, path + ".id", "must not be empty"});
-            if (f.Has("amount") && c.amount < 1)
-                problems.push_back({file, path + ".amount", "must be at least 1"});
-            if (!c.currency.empty() && !currencies.Find(c.currency))
-                problems.push_back(
-                    {file, path + ".currency",
-                     "currency '" + c.currency + "' is not configured in " + ConfigLoader::CURRENCIES_FILE});
-            if (f.Has("position") && !inside(c.position))
-                problems.push_back(
-                    {file, path + ".position", "coin '" + c.id + "' lies outside the map or movement area"});
-            level.coins.push_back(c);
-        }
+        p.RejectUnknown();
+        pictures[name] = d;
     }
     root.RejectUnknown();
+    for (const char* needed : ContentLoader::UI_PICTURES)
+        if (list.present() && !pictures.count(needed))
+            problems.push_back({file, "pictures", std::string("has no picture '") + needed + "', which the game shows"});
     if (problems.size() != before) return std::nullopt;
-    return level;
+    return pictures;
+}
+
+// Configuration assets: every file under config/ must be a JSON object the reading layer accepts.
+void ReadConfigs(const fs::path& dir, ContentProblems& problems) {
+    std::error_code ec;
+    fs::directory_iterator it(dir / ContentLoader::CONFIG_DIR, ec), end;
+    if (ec) return;  // no configuration folder: every service keeps its defaults
+    std::vector<std::string> files;
+    for (; it != end; it.increment(ec)) {
+        if (ec) break;
+        files.push_back(std::string(ContentLoader::CONFIG_DIR) + "/" + it->path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        if (fs::path(file).extension() != ".json") {
+            problems.push_back({file, "(file)", "is not a configuration file (config/ holds only .json files)"});
+            continue;
+        }
+        if (auto json = engine::ReadJsonFile(dir, file, problems); json && !json->is_object())
+            problems.push_back({file, "(root)", "must be an object"});
+    }
+}
+
+// Where themes.json lists each level file, in the order first listed.
+struct Listing {
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<std::pair<int, int>>> places;
+};
+
+std::vector<ThemeDefinition> ReadThemes(const nlohmann::json& json, MediaChecks* media, Listing& listing,
+                                        ContentProblems& problems) {
+    const std::string file = ContentLoader::THEMES_FILE;
+    std::vector<ThemeDefinition> out;
+    JsonFields root(json, file, "", problems);
+    JsonArray themes = root.Array("themes", 1, ContentLoader::MAX_THEMES);
+    root.RejectUnknown();
+    for (std::size_t t = 0; t < themes.size(); ++t) {
+        JsonFields f = themes.Object(t);
+        ThemeDefinition theme;
+        theme.Name = f.Name("name");
+        theme.Preview = f.OptionalPath("preview");
+        if (media) media->Picture(file, f.PathOf("preview"), theme.Preview);
+        theme.NextThemeUnlocksAfter = f.OptionalInt("NextThemeUnlocksAfter", 3, 1, 1000);
+        JsonArray levels = f.Array("levels", 1, ContentLoader::MAX_LEVELS_PER_THEME);
+        f.RejectUnknown();
+        for (std::size_t l = 0; l < levels.size(); ++l) {
+            std::string level = levels.Path(l);
+            if (level.empty()) continue;
+            if (fs::path(level).extension() != ".json") {
+                levels.Problem(l, "'" + level + "' must be a .json level file");
+                continue;
+            }
+            theme.Levels.push_back(level);
+            auto& places = listing.places[level];
+            if (places.empty()) listing.order.push_back(level);
+            places.push_back({static_cast<int>(t), static_cast<int>(l)});
+        }
+        out.push_back(std::move(theme));
+    }
+    return out;
 }
 
 }  // namespace
 
-std::optional<LevelDefinition> ContentLoader::LoadLevel(const fs::path& dir, const std::string& file,
-                                                        ContentProblems& problems) {
-    auto sprites = AtlasNames(dir, problems);
-    auto currencies =
-        ConfigLoader::LoadCurrencies(dir, ConfigLoader::UiPictureNames(dir, problems), problems);
-    return ParseLevel(dir, file, sprites, currencies, problems);
-}
-
-std::optional<GameContent> ContentLoader::Load(const fs::path& dir, ContentProblems& problems) {
+std::optional<GameContent> ContentLoader::Load(const fs::path& dir, ContentProblems& problems,
+                                               const engine::IMediaDecoder* decoder) {
     std::size_t before = problems.size();
     GameContent content;
     content.directory = dir.string();
-    auto sprites = AtlasNames(dir, problems);
-    auto pictures = ConfigLoader::UiPictureNames(dir, problems);
-    content.currencies = ConfigLoader::LoadCurrencies(dir, pictures, problems);
+    MediaChecks media;
+    auto sprites = ReadAtlases(dir, &media, problems);
+    if (auto ui = ReadUiArt(dir, &media, problems)) content.uiPictures = std::move(*ui);
+    content.currencies =
+        ConfigLoader::LoadCurrencies(dir, ConfigLoader::UiPictureNames(content.uiPictures), problems);
     content.ads = ConfigLoader::LoadAds(dir, problems);
-    auto json = ReadJsonFile(dir, THEMES_FILE, problems);
-    if (!json) return std::nullopt;
-    JsonFields root(*json, THEMES_FILE, "", problems);
-    const auto& themes = root.Array("themes");
-    root.RejectUnknown();
-    if (themes.is_array() && themes.empty())
-        problems.push_back({THEMES_FILE, "themes", "there must be at least one theme"});
+
+    Listing listing;
+    if (auto json = engine::ReadJsonFile(dir, THEMES_FILE, problems))
+        content.themes = ReadThemes(*json, &media, listing, problems);
     std::map<std::string, std::string> idOwner;  // object id -> level file
-    std::set<std::string> loaded;
-    for (std::size_t t = 0; t < themes.size(); ++t) {
-        std::string path = "themes[" + std::to_string(t) + "]";
-        JsonFields f(themes[t], THEMES_FILE, path, problems);
-        ThemeDefinition theme;
-        theme.Name = f.String("name");
-        theme.Preview = f.String("preview", false);
-        theme.NextThemeUnlocksAfter = f.Int("NextThemeUnlocksAfter", false, 3);
-        const auto& levels = f.Array("levels");
-        f.RejectUnknown();
-        if (!theme.Preview.empty() && !fs::exists(dir / theme.Preview))
-            problems.push_back(
-                {THEMES_FILE, path + ".preview", "picture '" + theme.Preview + "' does not exist"});
-        if (theme.NextThemeUnlocksAfter < 1)
-            problems.push_back({THEMES_FILE, path + ".NextThemeUnlocksAfter", "must be at least 1"});
-        if (levels.is_array() && levels.empty())
-            problems.push_back({THEMES_FILE, path + ".levels", "theme '" + theme.Name + "' has no levels"});
-        for (std::size_t l = 0; l < levels.size(); ++l) {
-            std::string lpath = path + ".levels[" + std::to_string(l) + "]";
-            if (!levels[l].is_string() || levels[l].get<std::string>().empty()) {
-                problems.push_back({THEMES_FILE, lpath, "must be a level file name"});
-                continue;
-            }
-            std::string file = levels[l].get<std::string>();
-            theme.Levels.push_back(file);
-            if (!loaded.insert(file).second) continue;  // a level may be listed twice; it is read once
-            auto level = ParseLevel(dir, file, sprites, content.currencies, problems);
-            if (!level) continue;
-            // Hidden objects and coins share the saved list of what was taken, so they share ids' space.
-            auto claim = [&](const std::string& id, const std::string& field) {
-                auto [it, fresh] = idOwner.emplace(id, file);
-                if (!fresh)
-                    problems.push_back(
-                        {file, field, "id '" + id + "' is used again (first in " + it->second + ")"});
-            };
-            for (std::size_t i = 0; i < level->objects.size(); ++i)
-                claim(level->objects[i].id, "objects[" + std::to_string(i) + "].id");
-            for (std::size_t i = 0; i < level->coins.size(); ++i)
-                claim(level->coins[i].id, "coins[" + std::to_string(i) + "].id");
-            content.levels.push_back(std::move(*level));
-        }
-        content.themes.push_back(std::move(theme));
+    // A level listed twice is read once; its "theme" and "level" must name one of its places.
+    for (const auto& file : listing.order) {
+        auto json = engine::ReadJsonFile(dir, file, problems);
+        if (!json) continue;
+        LevelContext context{sprites ? &*sprites : nullptr, listing.places[file], &content.currencies, &media};
+        auto level = LevelFile::Read(*json, file, context, problems);
+        if (!level) continue;
+        // Hidden objects and coins share the saved list of what was taken, so they share ids' space.
+        auto claim = [&](const std::string& id, const std::string& field) {
+            auto [it, fresh] = idOwner.emplace(id, file);
+            if (!fresh)
+                problems.push_back({file, field, "id '" + id + "' is used again (first in " + it->second + ")"});
+        };
+        for (std::size_t i = 0; i < level->objects.size(); ++i)
+            claim(level->objects[i].id, "objects[" + std::to_string(i) + "].id");
+        for (std::size_t i = 0; i < level->coins.size(); ++i)
+            claim(level->coins[i].id, "coins[" + std::to_string(i) + "].id");
+        content.levels.push_back(std::move(*level));
     }
+
+    for (const char* sound : SOUNDS) media.Sound(sound, "(file)", sound);
+    ReadConfigs(dir, problems);
+    media.Run(dir, decoder, problems);
     if (problems.size() != before) return std::nullopt;
     return content;
+}
+
+std::optional<LevelDefinition> ContentLoader::LoadLevel(const fs::path& dir, const std::string& file,
+                                                        ContentProblems& problems) {
+    auto sprites = ReadAtlases(dir, nullptr, problems);
+    auto ui = ReadUiArt(dir, nullptr, problems);
+    auto currencies =
+        ConfigLoader::LoadCurrencies(dir, ConfigLoader::UiPictureNames(ui ? *ui : UiPictures{}), problems);
+    auto json = engine::ReadJsonFile(dir, file, problems);
+    if (!json) return std::nullopt;
+    LevelContext context{sprites ? &*sprites : nullptr, {}, &currencies, nullptr};
+    return LevelFile::Read(*json, file, context, problems);
+}
+
+std::optional<UiPictures> ContentLoader::LoadUiArt(const fs::path& dir, ContentProblems& problems) {
+    return ReadUiArt(dir, nullptr, problems);
 }
 
 }  // namespace game

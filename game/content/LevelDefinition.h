@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -77,11 +79,22 @@ struct ThemeDefinition {
     std::vector<std::string> Levels;  // level files relative to the content directory
 };
 
+// One interface picture of art/ui/ui.json.
+struct UiPictureDefinition {
+    std::string file;  // relative to the content directory
+    int width = 0, height = 0;
+    std::array<float, 4> border{0, 0, 0, 0};  // 9-slice insets in pixels: left, top, right, bottom
+    bool hasHotspot = false;
+    engine::Vec2 hotspot;  // pixels from the top-left (the hand's fingertip)
+};
+using UiPictures = std::map<std::string, UiPictureDefinition>;
+
 // Everything the game loads from its content directory.
 struct GameContent {
     std::string directory;
     std::vector<ThemeDefinition> themes;
     std::vector<LevelDefinition> levels;  // every level file named by a theme, in theme order
+    UiPictures uiPictures;
     CurrencyConfig currencies;
     AdConfig ads;
     const LevelDefinition* FindLevel(const std::string& file) const {

@@ -1,10 +1,5 @@
 #include "game/scenes/UiArt.h"
 
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -13,27 +8,25 @@
 namespace game {
 
 engine::SpritePtr UiArt::Get(const std::string& name) {
+    // Read once per content folder through the same checked reader as the content check.
     static std::string loadedFrom;
-    static nlohmann::json pictures;
+    static UiPictures pictures;
     auto dir = engine::Paths::ContentDir().string();
     if (loadedFrom != dir) {
         loadedFrom = dir;
-        pictures = nlohmann::json::object();
-        std::ifstream in(engine::Paths::ContentDir() / "art" / "ui" / "ui.json");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        auto json = nlohmann::json::parse(ss.str(), nullptr, false);
-        if (!json.is_discarded() && json.contains("pictures")) pictures = json["pictures"];
+        ContentProblems problems;
+        auto read = ContentLoader::LoadUiArt(engine::Paths::ContentDir(), problems);
+        for (auto& p : problems) engine::Log::Error(p.ToString());
+        pictures = read ? std::move(*read) : UiPictures{};
     }
-    if (!pictures.contains(name)) {
-        engine::Log::Error("art/ui/ui.json: no picture named '" + name + "'");
+    auto it = pictures.find(name);
+    if (it == pictures.end()) {
+        engine::Log::Error(std::string(ContentLoader::UI_ART_FILE) + ": no picture named '" + name + "'");
         return nullptr;
     }
-    const auto& p = pictures[name];
-    std::array<float, 4> border{0, 0, 0, 0};
-    if (p.contains("border") && p["border"].is_array() && p["border"].size() == 4)
-        for (int i = 0; i < 4; ++i) border[i] = p["border"][i].get<float>();
-    return engine::Assets::LoadSprite(p.value("file", ""), 100, border);
+    const auto& b = it->second.border;
+    // ui.json lists insets left, top, right, bottom; sprites keep them left, bottom, right, top.
+    return engine::Assets::LoadSprite(it->second.file, 100, {b[0], b[3], b[2], b[1]});
 }
 
 engine::SpritePtr UiArt::ObjectSprite(const std::string& name) {

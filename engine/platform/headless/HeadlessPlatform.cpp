@@ -1,44 +1,12 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 
-#include <fstream>
 #include <vector>
 
+#include "engine/assets/MediaFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-// Reads a PNG's or JPEG's pixel size from its header, so headless runs know sprite sizes without decoding.
-bool ImageSize(const std::filesystem::path& path, int& w, int& h) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::vector<unsigned char> head(64 * 1024);
-    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    std::size_t n = static_cast<std::size_t>(in.gcount());
-    if (n >= 24 && head[0] == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G') {
-        w = (head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19];
-        h = (head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23];
-        return w > 0 && h > 0;
-    }
-    if (n >= 4 && head[0] == 0xFF && head[1] == 0xD8) {
-        std::size_t i = 2;
-        while (i + 9 < n) {
-            if (head[i] != 0xFF) {
-                ++i;
-                continue;
-            }
-            unsigned char marker = head[i + 1];
-            std::size_t len = (head[i + 2] << 8) | head[i + 3];
-            if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-                h = (head[i + 5] << 8) | head[i + 6];
-                w = (head[i + 7] << 8) | head[i + 8];
-                return w > 0 && h > 0;
-            }
-            i += 2 + len;
-        }
-    }
-    return false;
-}
-
 std::size_t Utf8Length(const std::string& s) {
     std::size_t n = 0;
     for (unsigned char c : s)
@@ -48,12 +16,13 @@ std::size_t Utf8Length(const std::string& s) {
 }  // namespace
 
 std::shared_ptr<Texture> NullRenderer::LoadTexture(const std::filesystem::path& path) {
-    int w = 0, h = 0;
-    if (!ImageSize(path, w, h)) {
-        Log::Error("Cannot load texture " + path.string());
+    // The size from the header, through the same checked reader as a real renderer, without decoding.
+    PictureFile picture = ReadPictureFile(path);
+    if (!picture.ok()) {
+        Log::Error("Cannot load texture " + path.string() + ": " + picture.error);
         return nullptr;
     }
-    return std::make_shared<Texture>(w, h, path.string());
+    return std::make_shared<Texture>(picture.width, picture.height, path.string());
 }
 
 std::shared_ptr<Texture> NullRenderer::RenderText(const std::filesystem::path& font, int pixelSize,

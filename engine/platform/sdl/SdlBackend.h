@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/IMediaDecoder.h"
 #include "engine/platform/IPlatform.h"
 
 // Factories of the SDL backend. This header names no SDL type, so the app and tests may include it.
@@ -19,6 +20,8 @@ struct SdlOptions {
 std::unique_ptr<IPlatform> CreateSdlWindowPlatform(const SdlOptions& options);
 // A software renderer drawing into memory (screenshots without a window). Text uses SDL_ttf.
 std::unique_ptr<IRenderer> CreateOffscreenRenderer(Vec2 size);
+// Decodes pictures and sounds to check content; needs no window and no audio device.
+std::unique_ptr<IMediaDecoder> CreateSdlMediaDecoder();
 // SDL_mixer output; null when no audio device can be opened.
 std::unique_ptr<IAudio> CreateSdlAudio();
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/assets/IMediaDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/sdl/SdlRenderer.h"
@@ -14,14 +15,42 @@ namespace {
 
 class SdlClip : public AudioClip {
   public:
-    SdlClip(std::string name, Mix_Chunk* chunk, Mix_Music* music)
-        : AudioClip(std::move(name)), chunk(chunk), music(music) {}
+    SdlClip(std::string name, std::string bytes) : AudioClip(std::move(name)), bytes(std::move(bytes)) {}
     ~SdlClip() override {
         if (chunk) Mix_FreeChunk(chunk);
         if (music) Mix_FreeMusic(music);
     }
-    Mix_Chunk* chunk;
-    Mix_Music* music;
+    // The file's bytes: music streams from them while it plays.
+    std::string bytes;
+    Mix_Chunk* chunk = nullptr;
+    Mix_Music* music = nullptr;
+};
+
+SDL_RWops* ReadFrom(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+class SdlMediaDecoder : public IMediaDecoder {
+  public:
+    std::string DecodePicture(const PictureFile& picture) const override {
+        std::string why;
+        SDL_Surface* surface = DecodeSdlPicture(picture, why);
+        if (!surface) return why;
+        SDL_FreeSurface(surface);
+        return "";
+    }
+    std::string DecodeSound(const SoundFile& sound) const override {
+        // The core loader needs no audio device, so the check runs on machines without one.
+        SDL_AudioSpec spec;
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        if (!SDL_LoadWAV_RW(ReadFrom(sound.bytes), 1, &spec, &buffer, &length))
+            return std::string("does not decode: ") + SDL_GetError();
+        SDL_FreeWAV(buffer);
+        return length == 0 ? "holds no samples" : "";
+    }
+    // SDL keeps each thread's error text until the thread's storage is cleaned.
+    void ThreadDone() const override { SDL_TLSCleanup(); }
 };
 
 class SdlAudio : public IAudio {
@@ -31,13 +60,19 @@ class SdlAudio : public IAudio {
         Mix_CloseAudio();
     }
     std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& path) override {
-        Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
-        if (!chunk) {
+        SoundFile file = ReadSoundFile(path);
+        if (!file.ok()) {
+            Log::Error("Cannot load sound " + path.string() + ": " + file.error);
+            return nullptr;
+        }
+        auto clip = std::make_shared<SdlClip>(path.stem().string(), std::move(file.bytes));
+        clip->chunk = Mix_LoadWAV_RW(ReadFrom(clip->bytes), 1);
+        if (!clip->chunk) {
             Log::Error("Cannot load sound " + path.string() + ": " + Mix_GetError());
             return nullptr;
         }
-        Mix_Music* music = Mix_LoadMUS(path.string().c_str());
-        return std::make_shared<SdlClip>(path.stem().string(), chunk, music);
+        clip->music = Mix_LoadMUS_RW(ReadFrom(clip->bytes), 1);
+        return clip;
     }
     void PlayOneShot(const AudioClip& clip, float volume) override {
         auto* c = dynamic_cast<const SdlClip*>(&clip);
@@ -308,6 +343,10 @@ std::unique_ptr<IRenderer> CreateOffscreenRenderer(Vec2 size) {
         return nullptr;
     }
     return std::make_unique<SdlRenderer>(r, surface);
+}
+
+std::unique_ptr<IMediaDecoder> CreateSdlMediaDecoder() {
+    return std::make_unique<SdlMediaDecoder>();
 }
 
 std::unique_ptr<IAudio> CreateSdlAudio() {

@@ -8,6 +8,24 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+
+SDL_Surface* DecodeSdlPicture(const PictureFile& picture, std::string& why) {
+    SDL_RWops* rw = SDL_RWFromConstMem(picture.bytes.data(), static_cast<int>(picture.bytes.size()));
+    SDL_Surface* surface =
+        rw ? IMG_LoadTyped_RW(rw, 1, picture.format == PictureFile::Format::Png ? "PNG" : "JPG") : nullptr;
+    if (!surface) {
+        why = std::string("does not decode: ") + IMG_GetError();
+        return nullptr;
+    }
+    if (surface->w != picture.width || surface->h != picture.height) {
+        why = "decodes to " + std::to_string(surface->w) + "x" + std::to_string(surface->h) +
+              ", not the size its header gives";
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
 namespace {
 Uint8 To8(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -46,9 +64,13 @@ Vec2 SdlRenderer::OutputSize() const {
 }
 
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::filesystem::path& path) {
-    SDL_Surface* surface = IMG_Load(path.string().c_str());
+    // Read through the checked reader (regular files of a bounded size and picture size only), then
+    // decoded from memory.
+    PictureFile picture = ReadPictureFile(path);
+    std::string why;
+    SDL_Surface* surface = picture.ok() ? DecodeSdlPicture(picture, why) : nullptr;
     if (!surface) {
-        Log::Error("Cannot load texture " + path.string() + ": " + IMG_GetError());
+        Log::Error("Cannot load texture " + path.string() + ": " + (picture.ok() ? why : picture.error));
         return nullptr;
     }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);

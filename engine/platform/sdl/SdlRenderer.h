@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/MediaFile.h"
 #include "engine/render/IRenderer.h"
 
 namespace engine {
+
+// The picture's pixels as a surface the caller frees; null (and `why`) when they do not decode whole.
+SDL_Surface* DecodeSdlPicture(const PictureFile& picture, std::string& why);
 
 class SdlTexture : public Texture {
   public:
