@@ -58,19 +58,11 @@ namespace {
 
 class NoCompletion : public game::ILevelCompletionHandler {
   public:
-    engine::Event<>& OnLevelFinished() override { return e_; }
-    engine::Event<>& OnLevelSuccess() override { return e_; }
-    engine::Event<>& OnLevelLose() override { return e_; }
-    engine::Event<>& OnStageStarted() override { return e_; }
-    engine::Event<>& OnStageCompleted() override { return e_; }
     bool IsFinished() const override { return false; }
     bool IsSuccessed() const override { return false; }
     void CompleteLevel() override {}
     void CompleteStage() override {}
     void FailLevel() override {}
-
-  private:
-    engine::Event<> e_;
 };
 
 double Median(std::vector<double> v) {
@@ -88,6 +80,7 @@ struct Level {
     std::unique_ptr<game::ItemActivation> activation;
     std::vector<double> replacementUs;
     Clock::time_point pickStart;
+    engine::Subscription pickTimer[2];  // before and after activation's own handler
 
     // A square map of side 1.5 x sqrt(n) units, cells in a grid of about `cells`, objects on a lattice.
     Level(int n, int cells, bool withCameraAndActivation) {
@@ -167,14 +160,15 @@ struct Level {
         auto settings = std::make_shared<game::LevelCollectables>();
         registry->Initialize(map.PickableObjects, settings);
         if (withCameraAndActivation) {
-            registry->OnObjectCollected += [this](game::CollectableObject*) { pickStart = Clock::now(); };
+            pickTimer[0] = registry->OnObjectCollected.Subscribe(
+                [this](game::CollectableObject*) { pickStart = Clock::now(); });
             activation = std::make_unique<game::ItemActivation>(registry.get());
             activation->Initialize(settings->MaxCountOnField, static_cast<float>(settings->MinCountSegment),
                                    settings->MaxCountAtSegment, map.ActiveSegments, settings);
-            registry->OnObjectCollected += [this](game::CollectableObject*) {
+            pickTimer[1] = registry->OnObjectCollected.Subscribe([this](game::CollectableObject*) {
                 replacementUs.push_back(
                     std::chrono::duration<double, std::micro>(Clock::now() - pickStart).count());
-            };
+            });
         }
         engine->Frame();
         engine->Frame();

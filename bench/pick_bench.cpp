@@ -69,6 +69,7 @@ Result Run(int count, int picks, const fs::path& dataDir) {
     int side = 1;
     while (side * side < count) ++side;
     std::vector<game::CollectableObject*> objects;
+    std::vector<engine::Subscription> listeners;
     engine->RegisterScene("Bench", [&](engine::Scene& scene) {
         engine::DiContainer::CreateSceneContext(scene, {&progression, &level});
         auto* cam = scene.CreateObject("Camera");
@@ -104,12 +105,12 @@ Result Run(int count, int picks, const fs::path& dataDir) {
         auto* registry = engine::DiContainer::SceneContext(scene)->Resolve<game::CollectableObjectsList>();
         static int sink = 0;
         for (int l = 0; l < 5; ++l) {
-            registry->OnObjectCollected.Add(
-                [](game::CollectableObject* o) { sink += static_cast<int>(o->Id().size()); });
-            registry->OnObjectsCountChanged.Add([] { ++sink; });
+            listeners.push_back(registry->OnObjectCollected.Subscribe(
+                [](game::CollectableObject* o) { sink += static_cast<int>(o->Id().size()); }));
+            listeners.push_back(registry->OnObjectsCountChanged.Subscribe([] { ++sink; }));
         }
         for (auto& entry : registry->ItemsList())
-            entry.Data->OnCountChanged.Add([](int c, int t) { sink += c + t; });
+            listeners.push_back(entry.Data->OnCountChanged.Subscribe([](int c, int t) { sink += c + t; }));
     });
     engine->LoadSceneNow("Bench");
     engine->Frame();

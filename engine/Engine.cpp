@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -28,10 +29,17 @@ Engine::~Engine() {
     persistent_->Unload();
     active_.reset();
     persistent_.reset();
+    // One at a time and out of the list first, so a service going away finds only those still alive.
+    while (!services_.empty()) {
+        auto service = std::move(services_.front().service);
+        services_.erase(services_.begin());
+        service.reset();
+    }
     g_current = previous_;
 }
 
 Engine& Engine::Current() {
+    HOG_ASSERT(g_current, "no engine is running (Engine::Current before one was made)");
     return *g_current;
 }
 Engine* Engine::CurrentOrNull() {
@@ -65,7 +73,7 @@ void Engine::LoadSceneNow(const std::string& path) {
     active_ = std::make_unique<Scene>(path);
     auto it = builders_.find(path);
     if (it != builders_.end()) it->second(*active_);
-    OnSceneLoaded.Invoke(*active_);
+    OnSceneLoaded.Raise(*active_);
 }
 
 void Engine::UnloadActive() {
@@ -83,8 +91,19 @@ void Engine::FinishSceneLoads() {
         if (op->cancelled) continue;
         LoadSceneNow(op->path);
         op->isDone = true;
-        op->completed.Invoke();
+        op->completed.Raise();
     }
+}
+
+void* Engine::FindService(const void* type) const {
+    for (const auto& e : services_)
+        if (e.type == type) return e.service.get();
+    return nullptr;
+}
+
+void Engine::AddService(const void* type, std::shared_ptr<void> service) {
+    HOG_ASSERT(!FindService(type), "a runtime service made twice for one engine");
+    services_.push_back({type, std::move(service)});
 }
 
 void Engine::AddSystem(EngineSystem* system) {

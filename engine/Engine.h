@@ -34,12 +34,14 @@ class EngineSystem {
     virtual void OnSceneUnloading(Scene& scene) {}
 };
 
+class Engine;
+
 // A pending scene load; done on a later frame.
 struct SceneLoadOperation {
     std::string path;
     bool isDone = false;
     bool cancelled = false;
-    Event<> completed;
+    Event<Engine> completed;
 };
 
 // The runtime: owns the scenes and drives one frame at a time in a fixed order:
@@ -71,7 +73,12 @@ class Engine {
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& path);
     // Replaces the active scene now (start-up and tests).
     void LoadSceneNow(const std::string& path);
-    Event<Scene&> OnSceneLoaded;
+    Event<Engine, Scene&> OnSceneLoaded;
+
+    // ---- runtime services, one per type (made through EngineService<T>); freed in the order they were
+    // made, after every scene has been unloaded
+    void* FindService(const void* type) const;
+    void AddService(const void* type, std::shared_ptr<void> service);
 
     // ---- frame loop
     void AddSystem(EngineSystem* system);
@@ -138,6 +145,11 @@ class Engine {
     std::vector<std::shared_ptr<SceneLoadOperation>> pendingLoads_;
     std::vector<std::int64_t> requestedFrame_;
     std::vector<EngineSystem*> systems_;  // sorted by Order()
+    struct ServiceEntry {
+        const void* type;
+        std::shared_ptr<void> service;
+    };
+    std::vector<ServiceEntry> services_;
     std::vector<Component*> components_;
     bool componentsDirty_ = false;
     bool startsPending_ = false;  // skips the Start pass on frames where nothing waits for it

@@ -26,6 +26,10 @@ namespace app {
 namespace {
 using namespace engine;
 
+struct TapLogicOwner : Component {
+    std::unique_ptr<game::WrongTapLogic> logic = std::make_unique<game::WrongTapLogic>();
+};
+
 std::shared_ptr<Sprite> MakeSprite(std::shared_ptr<Texture> tex, float ppu) {
     auto s = std::make_shared<Sprite>();
     s->texture = tex;
@@ -95,8 +99,8 @@ void BuildDemoScene(Scene& scene) {
     ground->AddComponent<BoxCollider2D>()->FitToSprite();
 
     // The interface: the touch input over the whole screen and the wrong-tap burst.
-    auto tapLogic = std::make_shared<game::WrongTapLogic>();
-    scene.OnUnloaded.Add([tapLogic] {});  // lives as long as the scene
+    // Owned by the map, so it is freed only with the scene's objects, after all their callbacks.
+    auto* tapLogic = ground->AddComponent<TapLogicOwner>()->logic.get();
     auto* canvas = UiFactory::CreateCanvas("Overlay");
     auto* input = game::InputHandler::CreateOverlay(canvas->rectTransform());
     game::WrongTapEffect::Create(canvas->rectTransform())

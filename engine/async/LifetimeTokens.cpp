@@ -13,35 +13,40 @@ namespace engine {
 namespace {
 // One source per watched owner, made on first request and cancelled by the owner's own event.
 struct LifetimeRegistry {
-    std::unordered_map<const void*, CancellationTokenSource> sources;
+    struct Entry {
+        CancellationTokenSource source;
+        Subscription onEnd;
+    };
+    std::unordered_map<const void*, Entry> sources;
 };
 
-template <typename Owner>
-CancellationToken TokenFor(const Owner& owner, Event<>& event) {
+template <typename Owner, typename EventType>
+CancellationToken TokenFor(const Owner& owner, const EventType& event) {
     auto& registry = EngineService<LifetimeRegistry>::Get();
     auto it = registry.sources.find(&owner);
-    if (it != registry.sources.end()) return it->second.Token();
+    if (it != registry.sources.end()) return it->second.source.Token();
     CancellationTokenSource source;
-    registry.sources.emplace(&owner, source);
     const void* key = &owner;
-    event.Add([source, key]() mutable {
+    // The handler erases its own entry (and so its subscription) while it runs: the raise keeps it alive.
+    Subscription onEnd = event.Subscribe([source, key]() mutable {
         if (auto* r = EngineService<LifetimeRegistry>::Find()) r->sources.erase(key);
         source.Cancel();
     });
+    registry.sources.emplace(key, LifetimeRegistry::Entry{source, std::move(onEnd)});
     return source.Token();
 }
 }  // namespace
 
 CancellationToken GetCancellationTokenOnDestroy(const Component& component) {
-    return TokenFor(component, const_cast<Component&>(component).OnDestroying);
+    return TokenFor(component, component.OnDestroying);
 }
 
 CancellationToken GetCancellationTokenOnDestroy(const SceneObject& object) {
-    return TokenFor(object, const_cast<SceneObject&>(object).OnDestroying);
+    return TokenFor(object, object.OnDestroying);
 }
 
 CancellationToken GetCancellationTokenOnUnload(const Scene& scene) {
-    return TokenFor(scene, const_cast<Scene&>(scene).OnUnloading);
+    return TokenFor(scene, scene.OnUnloading);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 
 // Handle of one subscription; unsubscribes when destroyed or reset. Movable, not copyable.
@@ -40,10 +42,19 @@ class Subscription {
     std::function<void()> remove_;
 };
 
-// Multicast callback. Raising calls a snapshot of the handlers in subscription order; a handler
-// removed during the raise is not called afterwards, one added during the raise waits for the next.
-// Copying an event gives an event with no handlers (handlers belong to their subscriber, not to a copy).
-template <typename... Args>
+template <typename Owner>
+class EventOwner;
+
+// Multicast callback owned by `Owner`: anyone subscribes, only the owner raises.
+//
+//     class Button { public: Event<Button> onClick; ... onClick.Raise(); };
+//     click_ = button.onClick.Subscribe([this] { ... });   // kept as a member
+//
+// An interface whose implementations raise its events derives from EventOwner<Interface>; they
+// raise with Raise(OnLevelFinished). Raising calls a snapshot of the handlers in subscription order:
+// a handler removed during the raise is not called afterwards, one added during the raise waits for
+// the next. Copying an event gives one with no handlers (handlers belong to their subscriber).
+template <typename Owner, typename... Args>
 class Event {
   public:
     using Handler = std::function<void(Args...)>;
@@ -54,32 +65,26 @@ class Event {
     Event(Event&&) = default;
     Event& operator=(Event&&) = default;
 
-    // Subscribes for as long as the returned handle lives.
-    [[nodiscard]] Subscription Subscribe(Handler handler) {
-        std::uint64_t id = Add(std::move(handler));
+    // Subscribes for as long as the returned handle lives. Subscribing changes nothing the owner
+    // sees, so it works through a const reference.
+    [[nodiscard]] Subscription Subscribe(Handler handler) const {
+        HOG_ASSERT(state_, "subscribing to a moved-from event");
+        auto id = ++state_->nextId;
+        state_->entries.push_back(std::make_shared<Entry>(Entry{id, std::move(handler), true}));
         std::weak_ptr<State> weak = state_;
         return Subscription([weak, id] {
             if (auto s = weak.lock()) RemoveFrom(*s, id);
         });
     }
 
-    // Subscribes for the event's whole life; returns an id usable with Remove.
-    std::uint64_t Add(Handler handler) {
-        auto id = ++state_->nextId;
-        state_->entries.push_back(std::make_shared<Entry>(Entry{id, std::move(handler), true}));
-        return id;
-    }
-    Event& operator+=(Handler handler) {
-        Add(std::move(handler));
-        return *this;
-    }
-    void Remove(std::uint64_t id) { RemoveFrom(*state_, id); }
-    void Clear() {
-        for (auto& e : state_->entries) e->alive = false;
-        state_->entries.clear();
-    }
+    std::size_t Count() const { return state_ ? state_->entries.size() : 0; }
 
-    void Invoke(Args... args) const {
+  private:
+    friend Owner;
+    friend class EventOwner<Owner>;
+
+    void Raise(Args... args) const {
+        HOG_ASSERT(state_, "raising a moved-from event");
         if (state_->entries.empty()) return;
         auto keep = state_;  // a handler may destroy the event's owner
         auto snapshot = keep->entries;
@@ -87,11 +92,13 @@ class Event {
             if (e->alive) e->handler(args...);
         }
     }
-    void operator()(Args... args) const { Invoke(args...); }
+    // Drops every handler (an owner reusing itself, e.g. a pooled slot); their handles become inert.
+    void Clear() {
+        HOG_ASSERT(state_, "clearing a moved-from event");
+        for (auto& e : state_->entries) e->alive = false;
+        state_->entries.clear();
+    }
 
-    std::size_t Count() const { return state_->entries.size(); }
-
-  private:
     struct Entry {
         std::uint64_t id;
         Handler handler;
@@ -111,6 +118,28 @@ class Event {
         }
     }
     std::shared_ptr<State> state_;
+};
+
+// Base of an interface (or any class) whose subclasses raise the events it declares:
+//
+//     class ILevelCompletionHandler : public EventOwner<ILevelCompletionHandler> {
+//       public: Event<ILevelCompletionHandler> OnLevelFinished; ...
+//     };
+//     void LevelCompletionHandler::CompleteLevel() { Raise(OnLevelFinished); }
+template <typename Owner>
+class EventOwner {
+  protected:
+    EventOwner() = default;
+    ~EventOwner() = default;
+
+    template <typename... Args, typename... Given>
+    static void Raise(const Event<Owner, Args...>& event, Given&&... args) {
+        event.Raise(std::forward<Given>(args)...);
+    }
+    template <typename... Args>
+    static void Clear(Event<Owner, Args...>& event) {
+        event.Clear();
+    }
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ namespace {
 struct Contexts {
     std::unique_ptr<DiContainer> app;
     std::unordered_map<const Scene*, std::unique_ptr<DiContainer>> scenes;
+    std::unordered_map<const Scene*, Subscription> sceneEnds;  // each scene's unload ends its context
 
     ~Contexts() {
         for (auto& [scene, container] : scenes) container->Dispose();
@@ -31,6 +32,7 @@ void EndSceneContext(const Scene* scene) {
     if (it == contexts->scenes.end()) return;
     auto container = std::move(it->second);
     contexts->scenes.erase(it);
+    contexts->sceneEnds.erase(scene);
     container->Dispose();
 }
 }  // namespace
@@ -70,7 +72,7 @@ DiContainer& DiContainer::CreateSceneContext(Scene& scene, std::initializer_list
     scene.componentInitializer = [context](Component& c) { context->InjectComponent(c); };
     // After the scene's objects are gone, so their OnDestroy still reaches live services.
     Scene* s = &scene;
-    scene.OnUnloaded.Add([s] {
+    contexts.sceneEnds[s] = scene.OnUnloaded.Subscribe([s] {
         s->componentInitializer = nullptr;
         EndSceneContext(s);
     });
@@ -126,11 +128,11 @@ void DiContainer::ReportMissing(const std::string& type, const std::string& requ
     Log::Error(message);
 }
 
-void* DiContainer::ResolveRaw(TypeId contract, std::string (*name)(), const std::string* requester) {
+void* DiContainer::ResolveRaw(TypeId contract, std::string (*contractName)(), const std::string* requester) {
     DiContainer* owner = nullptr;
     detail::Binding* binding = FindBinding(contract, &owner);
     if (!binding) {
-        if (name) ReportMissing(name(), requester ? *requester : std::string(), name_);
+        if (contractName) ReportMissing(contractName(), requester ? *requester : std::string(), name_);
         return nullptr;
     }
     return owner->Instance(*binding, contract);

@@ -198,7 +198,7 @@ class DiContainer {
 
   private:
     detail::Binding* FindBinding(TypeId contract, DiContainer** owner = nullptr) const;
-    void* ResolveRaw(TypeId contract, std::string (*name)(), const std::string* requester);
+    void* ResolveRaw(TypeId contract, std::string (*contractName)(), const std::string* requester);
     void* Instance(detail::Binding& binding, TypeId contract);
     static void ReportMissing(const std::string& type, const std::string& requester,
                               const std::string& where);

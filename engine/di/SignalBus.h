@@ -32,7 +32,7 @@ class SignalBus {
         return Find(TypeIdOf<S>()) != nullptr;
     }
 
-    // The handler stays subscribed while the returned handle lives (or until Unsubscribe).
+    // The handler stays subscribed while the returned handle lives.
     template <typename S>
     [[nodiscard]] Subscription Subscribe(std::function<void(const S&)> handler) {
         auto* channel = static_cast<Channel<S>*>(Find(TypeIdOf<S>()));
@@ -46,7 +46,6 @@ class SignalBus {
     [[nodiscard]] Subscription Subscribe(std::function<void()> handler) {
         return Subscribe<S>(std::function<void(const S&)>([h = std::move(handler)](const S&) { h(); }));
     }
-    void Unsubscribe(Subscription& subscription) { subscription.Reset(); }
 
     template <typename S>
     void Fire(const S& signal) {
@@ -55,7 +54,7 @@ class SignalBus {
             ReportUndeclared("fire", TypeNameOf<S>());
             return;
         }
-        channel->event.Invoke(signal);
+        channel->event.Raise(signal);
     }
     template <typename S>
     void Fire() {
@@ -74,7 +73,7 @@ class SignalBus {
     };
     template <typename S>
     struct Channel : ChannelBase {
-        Event<const S&> event;
+        Event<SignalBus, const S&> event;
     };
 
     ChannelBase* Find(TypeId id) const {

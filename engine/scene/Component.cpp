@@ -50,7 +50,7 @@ void Component::RunDestroy() {
         OnDisable();
     }
     if (awoken_) OnDestroy();
-    OnDestroying.Invoke();
+    OnDestroying.Raise();
     if (auto* e = Engine::CurrentOrNull()) e->UnregisterComponent(this);
 }
 

@@ -34,7 +34,7 @@ class Component : public Object {
     static void Destroy(Component* component);
 
     // Raised when the component is really destroyed, after OnDestroy (cancellation tokens use it).
-    Event<> OnDestroying;
+    Event<Component> OnDestroying;
 
     // A copy of this component for a cloned scene object; components that cannot be cloned return null.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }

@@ -2,6 +2,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 
 // Base of everything the engine can destroy: scene objects and components. Its life flag lets
@@ -44,8 +46,12 @@ class Ref {
         auto a = alive_.lock();
         return (a && *a) ? ptr_ : nullptr;
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const {
+        T* target = Get();
+        HOG_ASSERT(target, "dereferencing an empty or expired Ref");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }

@@ -35,7 +35,7 @@ SceneObject* Scene::Find(const std::string& name) const {
 
 void Scene::Unload() {
     unloading_ = true;
-    OnUnloading.Invoke();
+    OnUnloading.Raise();
     // Callbacks may create objects in this scene; each round destroys what the previous one left, and
     // only objects whose callbacks ran are freed.
     for (int guard = 0; guard < 8 && !roots_.empty(); ++guard) {
@@ -48,7 +48,7 @@ void Scene::Unload() {
         roots_ = std::move(keep);
         doomed.clear();
     }
-    OnUnloaded.Invoke();
+    OnUnloaded.Raise();
 }
 
 }  // namespace engine

@@ -29,8 +29,8 @@ class Scene {
     std::function<void(Component&)> componentInitializer;
 
     // Raised before the scene's objects are destroyed, and after.
-    Event<> OnUnloading;
-    Event<> OnUnloaded;
+    Event<Scene> OnUnloading;
+    Event<Scene> OnUnloaded;
 
     // Destroys every object now, running their OnDisable and OnDestroy.
     void Unload();

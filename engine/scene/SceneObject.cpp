@@ -82,7 +82,7 @@ void SceneObject::RunDestroyCallbacks() {
         for (auto& r : kids)
             if (auto* child = r.Get()) child->RunDestroyCallbacks();
     }
-    OnDestroying.Invoke();
+    OnDestroying.Raise();
 }
 
 bool SceneObject::IsDestroyRequestedInHierarchy() const {

@@ -101,7 +101,7 @@ class SceneObject : public Object {
     SceneObject* FindInChildren(const std::string& name) const;
 
     // Raised when the object is really destroyed (end of frame), before its components are freed.
-    Event<> OnDestroying;
+    Event<SceneObject> OnDestroying;
 
   private:
     friend class Transform;

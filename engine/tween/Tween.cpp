@@ -110,7 +110,7 @@ Tween& Tween::SetLink(const SceneObject& object) {
     s->cold->link.Reset(const_cast<SceneObject*>(&object));
     s->linked = true;
     const std::uint32_t index = index_, generation = generation_;
-    s->cold->linkSubscription = const_cast<SceneObject&>(object).OnDestroying.Subscribe([index, generation] {
+    s->cold->linkSubscription = object.OnDestroying.Subscribe([index, generation] {
         if (TweenPool* pool = FindPool())
             if (auto* slot = pool->Resolve(index, generation)) pool->Kill(*slot, index, false);
     });
@@ -134,46 +134,45 @@ Tween& Tween::SetRelative(bool relative) {
 
 Tween& Tween::OnStart(std::function<void()> callback) {
     if (auto* s = Live(index_, generation_)) {
-        s->cold->onStart.Add(std::move(callback));
+        s->cold->callbacks.push_back(s->cold->onStart.Subscribe(std::move(callback)));
         s->callbacks |= TweenPool::ON_START;
     }
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> callback) {
     if (auto* s = Live(index_, generation_)) {
-        s->cold->onUpdate.Add(std::move(callback));
+        s->cold->callbacks.push_back(s->cold->onUpdate.Subscribe(std::move(callback)));
         s->callbacks |= TweenPool::ON_UPDATE;
     }
     return *this;
 }
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
     if (auto* s = Live(index_, generation_)) {
-        s->cold->onStepComplete.Add(std::move(callback));
+        s->cold->callbacks.push_back(s->cold->onStepComplete.Subscribe(std::move(callback)));
         s->callbacks |= TweenPool::ON_STEP;
     }
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> callback) {
     if (auto* s = Live(index_, generation_)) {
-        s->cold->onComplete.Add(std::move(callback));
+        s->cold->callbacks.push_back(s->cold->onComplete.Subscribe(std::move(callback)));
         s->callbacks |= TweenPool::ON_COMPLETE;
     }
     return *this;
 }
 Tween& Tween::OnKill(std::function<void()> callback) {
-    AddOnKill(std::move(callback));
+    if (auto* s = Live(index_, generation_)) {
+        s->cold->callbacks.push_back(s->cold->onKill.Subscribe(std::move(callback)));
+        s->callbacks |= TweenPool::ON_KILL;
+    }
     return *this;
 }
 
-std::uint64_t Tween::AddOnKill(std::function<void()> callback) {
+Subscription Tween::SubscribeKill(std::function<void()> callback) {
     auto* s = Live(index_, generation_);
-    if (!s) return 0;
+    if (!s) return {};
     s->callbacks |= TweenPool::ON_KILL;
-    return s->cold->onKill.Add(std::move(callback));
-}
-
-void Tween::RemoveOnKill(std::uint64_t id) {
-    if (auto* s = Live(index_, generation_)) s->cold->onKill.Remove(id);
+    return s->cold->onKill.Subscribe(std::move(callback));
 }
 
 void Tween::Kill(bool complete) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/detail/TweenValue.h"
@@ -77,9 +78,8 @@ class Tween {
     Tween& OnStepComplete(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
     Tween& OnKill(std::function<void()> callback);
-    // Removable kill callbacks (returns an id; 0 on a dead handle).
-    std::uint64_t AddOnKill(std::function<void()> callback);
-    void RemoveOnKill(std::uint64_t id);
+    // A kill callback for as long as the returned handle lives (an inactive handle on a dead tween).
+    [[nodiscard]] Subscription SubscribeKill(std::function<void()> callback);
 
     // ---- control
     // Ends the tween; with `complete` it first jumps to its end and runs its completion callbacks.

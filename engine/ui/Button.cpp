@@ -4,7 +4,7 @@ namespace engine {
 
 void Button::Click() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
-    onClick.Invoke();
+    onClick.Raise();
 }
 
 void Button::OnPointerClick(PointerEventData&) {

@@ -8,7 +8,7 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
   public:
     HOG_CLONEABLE(Button)
-    Event<> onClick;
+    Event<Button> onClick;
 
     // Clicks from code (bots, tutorials): raises onClick when active and interactable.
     void Click();

@@ -62,26 +62,26 @@ void Image::Draw(const UiDrawContext& c) {
 }
 
 void Image::DrawRegion(const UiDrawContext& c, const Rect& /*local*/, const Rect& r, float u0, float v0,
-                       float u1, float v1, Color color) {
+                       float u1, float v1, Color tint) {
     Rect part{r.x + r.w * u0, r.y + r.h * v0, r.w * (u1 - u0), r.h * (v1 - v0)};
     if (!sprite_ || !sprite_->texture) {
-        c.DrawSolid(part, color);
+        c.DrawSolid(part, tint);
         return;
     }
     const Rect& s = sprite_->rect;
     // Sprite rects run top-down in the texture.
     Rect src{s.x + s.w * u0, s.y + s.h * (1 - v1), s.w * (u1 - u0), s.h * (v1 - v0)};
-    c.DrawQuad(*sprite_->texture, src, part, color);
+    c.DrawQuad(*sprite_->texture, src, part, tint);
 }
 
-void Image::DrawSimple(const UiDrawContext& c, const Rect& r, Color color) {
-    DrawRegion(c, r, r, 0, 0, 1, 1, color);
+void Image::DrawSimple(const UiDrawContext& c, const Rect& r, Color tint) {
+    DrawRegion(c, r, r, 0, 0, 1, 1, tint);
 }
 
-void Image::DrawSliced(const UiDrawContext& c, const Rect& r, Color color) {
-    if (!sprite_ || !sprite_->texture) return DrawSimple(c, r, color);
+void Image::DrawSliced(const UiDrawContext& c, const Rect& r, Color tint) {
+    if (!sprite_ || !sprite_->texture) return DrawSimple(c, r, tint);
     const auto& b = sprite_->border;  // left, bottom, right, top in sprite pixels
-    if (b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 0) return DrawSimple(c, r, color);
+    if (b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 0) return DrawSimple(c, r, tint);
     float k = (100.0f / std::max(sprite_->pixelsPerUnit, 1e-4f)) / std::max(pixelsPerUnitMultiplier, 1e-4f);
     float L = b[0] * k, B = b[1] * k, R = b[2] * k, T = b[3] * k;
     // Borders wider than the rectangle shrink together.
@@ -106,7 +106,7 @@ void Image::DrawSliced(const UiDrawContext& c, const Rect& r, Color color) {
             Rect part = Rect::MinMax(xs[i], ys[j], xs[i + 1], ys[j + 1]);
             Rect src = Rect::MinMax(sx[i], sy[j + 1], sx[i + 1], sy[j]);
             if (part.w <= 0 || part.h <= 0 || src.w <= 0 || src.h <= 0) continue;
-            c.DrawQuad(*sprite_->texture, src, part, color);
+            c.DrawQuad(*sprite_->texture, src, part, tint);
         }
     }
 }
@@ -172,26 +172,26 @@ void Image::RebuildRadialStrips() {
     }
 }
 
-void Image::DrawFilled(const UiDrawContext& c, const Rect& r, Color color) {
+void Image::DrawFilled(const UiDrawContext& c, const Rect& r, Color tint) {
     float f = fillAmount_;
     if (f <= 0) return;
     switch (fillMethod) {
         case FillMethod::Horizontal:
             if (fillOrigin == 1)
-                DrawRegion(c, r, r, 1 - f, 0, 1, 1, color);
+                DrawRegion(c, r, r, 1 - f, 0, 1, 1, tint);
             else
-                DrawRegion(c, r, r, 0, 0, f, 1, color);
+                DrawRegion(c, r, r, 0, 0, f, 1, tint);
             break;
         case FillMethod::Vertical:
             if (fillOrigin == 1)
-                DrawRegion(c, r, r, 0, 1 - f, 1, 1, color);
+                DrawRegion(c, r, r, 0, 1 - f, 1, 1, tint);
             else
-                DrawRegion(c, r, r, 0, 0, 1, f, color);
+                DrawRegion(c, r, r, 0, 0, 1, f, tint);
             break;
         case FillMethod::Radial360:
-            if (f >= 1) return DrawSimple(c, r, color);
+            if (f >= 1) return DrawSimple(c, r, tint);
             RebuildRadialStrips();
-            for (const Strip& s : radial_) DrawRegion(c, r, r, s.x0, s.y0, s.x1, s.y1, color);
+            for (const Strip& s : radial_) DrawRegion(c, r, r, s.x0, s.y0, s.x1, s.y1, tint);
             break;
     }
 }

@@ -40,11 +40,11 @@ class Image : public Graphic {
     void Draw(const UiDrawContext& context) override;
 
   private:
-    void DrawSimple(const UiDrawContext& c, const Rect& r, Color color);
-    void DrawSliced(const UiDrawContext& c, const Rect& r, Color color);
-    void DrawFilled(const UiDrawContext& c, const Rect& r, Color color);
+    void DrawSimple(const UiDrawContext& c, const Rect& r, Color tint);
+    void DrawSliced(const UiDrawContext& c, const Rect& r, Color tint);
+    void DrawFilled(const UiDrawContext& c, const Rect& r, Color tint);
     void DrawRegion(const UiDrawContext& c, const Rect& local, const Rect& r, float u0, float v0, float u1,
-                    float v1, Color color);
+                    float v1, Color tint);
     void RebuildRadialStrips();
 
     SpritePtr sprite_;

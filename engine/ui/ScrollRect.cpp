@@ -226,7 +226,7 @@ void ScrollRect::LateUpdate() {
     Vec2 n = normalizedPosition();
     if (n != lastNormalized_) {
         lastNormalized_ = n;
-        onValueChanged.Invoke(n);
+        onValueChanged.Raise(n);
     }
 }
 

@@ -30,8 +30,8 @@ class ScrollRect : public Component,
     MovementType movementType = MovementType::Elastic;
     float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
-    float decelerationRate = 0.135f;  // velocity kept after one second
-    Event<Vec2> onValueChanged;       // normalized position
+    float decelerationRate = 0.135f;         // velocity kept after one second
+    Event<ScrollRect, Vec2> onValueChanged;  // normalized position
 
     Vec2 normalizedPosition() const;
     void SetNormalizedPosition(Vec2 p);

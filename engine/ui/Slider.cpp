@@ -22,7 +22,7 @@ void Slider::Set(float v, bool notify) {
     }
     value_ = v;
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(value_);
+    if (notify) onValueChanged.Raise(value_);
 }
 
 void Slider::SetValue(float v) {

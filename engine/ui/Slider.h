@@ -19,7 +19,7 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
-    Event<float> onValueChanged;
+    Event<Slider, float> onValueChanged;
 
     float value() const { return value_; }
     void SetValue(float v);

@@ -9,7 +9,7 @@ void Toggle::SetIsOn(bool on) {
     if (on == isOn_) return;
     isOn_ = on;
     ShowGraphic();
-    onValueChanged.Invoke(on);
+    onValueChanged.Raise(on);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {

@@ -12,7 +12,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   public:
     HOG_CLONEABLE(Toggle)
     Ref<Graphic> graphic;
-    Event<bool> onValueChanged;
+    Event<Toggle, bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on);

@@ -66,10 +66,12 @@ void CameraDragHandler::Subscribe() {
     if (!input) return;
     dragSub_ = input->OnDrag.Subscribe([this](float delta, Vec2 direction) { HoldDrag(delta, direction); });
     startSub_ = input->OnDragStarted.Subscribe([this] { _inertiaMovement = false; });
-    endSub_ = input->OnDragEnded.Subscribe([this] {
-        _inertiaMovement = true;
-        _currentSpeed = _delta;
-    });
+    endSub_ = input->OnDragEnded.Subscribe([this] { ReleaseDrag(); });
+}
+
+void CameraDragHandler::ReleaseDrag() {
+    _inertiaMovement = true;
+    _currentSpeed = _delta;
 }
 
 void CameraDragHandler::Unsubscribe() {

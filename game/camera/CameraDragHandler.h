@@ -42,6 +42,8 @@ class CameraDragHandler : public engine::Component, public engine::Injectable<Ca
 
     // One pan step: moves the camera against the finger by delta pixels along direction, clamped.
     void HoldDrag(float delta, engine::Vec2 direction);
+    // The finger lifted: the camera glides on with the last pan step's speed.
+    void ReleaseDrag();
     // Flies the camera to `position` (clamped for a view of size `targetZoom`) over `duration` seconds,
     // linearly; panning and inertia are off until it arrives.
     void MoveTo(engine::Vec3 position, float duration, float targetZoom);

@@ -60,14 +60,14 @@ void InputHandler::Process(const std::vector<Touch>& touches) {
 
 void InputHandler::StartDrag() {
     if (_dragStartInvoked) return;
-    OnDragStarted.Invoke();
+    OnDragStarted.Raise();
     _dragStartInvoked = true;
     _dragEndInvoked = false;
 }
 
 void InputHandler::EndDrag() {
     if (!_dragStartInvoked || _dragEndInvoked) return;
-    OnDragEnded.Invoke();
+    OnDragEnded.Raise();
     _dragStartInvoked = false;
     _dragEndInvoked = true;
 }
@@ -91,7 +91,7 @@ void InputHandler::DragStep(const std::vector<Touch>& touches) {
     for (const Touch& t : touches) average += t.deltaPosition;
     average = average / static_cast<float>(touches.size());
     if (average.SqrMagnitude() < 1e-10f) return;
-    OnDrag.Invoke(average.Magnitude(), average.Normalized());
+    OnDrag.Raise(average.Magnitude(), average.Normalized());
 }
 
 void InputHandler::PinchStep(const std::vector<Touch>& touches) {
@@ -99,7 +99,7 @@ void InputHandler::PinchStep(const std::vector<Touch>& touches) {
     bool wasZooming = _lastIsZooming;
     bool pinching = touches.size() >= 2;
     isZooming_ = pinching;
-    if (pinching && !wasZooming) OnZoomStarted.Invoke((touches[0].position + touches[1].position) * 0.5f);
+    if (pinching && !wasZooming) OnZoomStarted.Raise((touches[0].position + touches[1].position) * 0.5f);
     _lastIsZooming = pinching;
     if (!pinching) return;
     _touch1 = touches[0];
@@ -109,7 +109,7 @@ void InputHandler::PinchStep(const std::vector<Touch>& touches) {
     _distanceBtwTouchesDirections = Vec2::Distance(_firstTouchDir, _secondTouchDir);
     _distanceBtwTouchesPositions = Vec2::Distance(_touch1.position, _touch2.position);
     _currentZoom = _distanceBtwTouchesDirections - _distanceBtwTouchesPositions;
-    OnZoom.Invoke(_currentZoom, (_touch1.position + _touch2.position) * 0.5f);
+    OnZoom.Raise(_currentZoom, (_touch1.position + _touch2.position) * 0.5f);
 }
 
 }  // namespace game

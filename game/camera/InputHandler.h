@@ -33,11 +33,11 @@ class InputHandler : public engine::Component,
     bool CanZoom = true;
     bool CanDrag = true;
 
-    engine::Event<> OnDragStarted;
-    engine::Event<> OnDragEnded;
-    engine::Event<engine::Vec2> OnZoomStarted;  // pinch centre, screen pixels
-    engine::Event<float, engine::Vec2> OnDrag;  // delta (pixels), unit direction
-    engine::Event<float, engine::Vec2> OnZoom;  // delta (pixels), pinch centre
+    engine::Event<InputHandler> OnDragStarted;
+    engine::Event<InputHandler> OnDragEnded;
+    engine::Event<InputHandler, engine::Vec2> OnZoomStarted;  // pinch centre, screen pixels
+    engine::Event<InputHandler, float, engine::Vec2> OnDrag;  // delta (pixels), unit direction
+    engine::Event<InputHandler, float, engine::Vec2> OnZoom;  // delta (pixels), pinch centre
 
     // Records the pointer position: the first finger's, or the mouse's when no finger touches.
     void SavePosition();

@@ -21,13 +21,13 @@ Currency::Currency(CurrencyDataPtr data, SaveRecord save) : _data(std::move(data
 void Currency::SetValue(std::int32_t amount) {
     _value = amount;
     _save().UpdateCount(Id(), amount);
-    OnValueChanged.Invoke();
+    OnValueChanged.Raise();
 }
 
 bool Currency::TrySpend(std::int32_t amount) {
     if (_value < amount) return false;
     SetValue(Saturate(std::int64_t{_value} - amount));
-    OnSpend.Invoke(amount);
+    OnSpend.Raise(amount);
     return true;
 }
 
@@ -42,7 +42,7 @@ bool Currency::Add(std::int32_t amount) {
     // What OnAdd reports is what really arrived, also when the 32-bit limit cut it.
     amount = static_cast<std::int32_t>(std::int64_t{next} - held);
     SetValue(next);
-    OnAdd.Invoke(amount);
+    OnAdd.Raise(amount);
     return true;
 }
 

@@ -42,9 +42,9 @@ class Currency {
     // Otherwise Value, then OnAdd(the amount actually added).
     bool Add(std::int32_t amount);
 
-    engine::Event<> OnValueChanged;
-    engine::Event<std::int32_t> OnAdd;
-    engine::Event<std::int32_t> OnSpend;
+    engine::Event<Currency> OnValueChanged;
+    engine::Event<Currency, std::int32_t> OnAdd;
+    engine::Event<Currency, std::int32_t> OnSpend;
 
   private:
     CurrencyDataPtr _data;

@@ -27,16 +27,16 @@ void LevelNameView::Awake() {
 
 void ContinueButton::Start() {
     if (auto* b = gameObject().GetComponent<engine::Button>())
-        b->onClick += [this] {
+        click_ = b->onClick.Subscribe([this] {
             if (_loader) _loader->LoadNextLevelInRow();
-        };
+        });
 }
 
 void LoadMenuButton::Start() {
     if (auto* b = gameObject().GetComponent<engine::Button>())
-        b->onClick += [this] {
+        click_ = b->onClick.Subscribe([this] {
             if (_loader) _loader->LoadMenu();
-        };
+        });
 }
 
 void InitialLaunch::Awake() {

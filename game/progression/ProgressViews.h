@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -48,6 +49,8 @@ class LevelNameView : public engine::Component, public engine::Injectable<LevelN
 class ContinueButton : public engine::Component, public engine::Injectable<ContinueButton> {
   public:
     HOG_CLONEABLE(ContinueButton)
+    ContinueButton() = default;
+    ContinueButton(const ContinueButton& other) : engine::Component(other), _loader(other._loader) {}
     void Construct(SceneLoader& loader) { _loader = &loader; }
 
   protected:
@@ -55,11 +58,14 @@ class ContinueButton : public engine::Component, public engine::Injectable<Conti
 
   private:
     SceneLoader* _loader = nullptr;
+    engine::Subscription click_;
 };
 
 class LoadMenuButton : public engine::Component, public engine::Injectable<LoadMenuButton> {
   public:
     HOG_CLONEABLE(LoadMenuButton)
+    LoadMenuButton() = default;
+    LoadMenuButton(const LoadMenuButton& other) : engine::Component(other), _loader(other._loader) {}
     void Construct(SceneLoader& loader) { _loader = &loader; }
 
   protected:
@@ -67,6 +73,7 @@ class LoadMenuButton : public engine::Component, public engine::Injectable<LoadM
 
   private:
     SceneLoader* _loader = nullptr;
+    engine::Subscription click_;
 };
 
 // The launch scene's decision: a first start goes straight into theme 0's level, later ones to the menu.

@@ -6,6 +6,19 @@
 
 namespace game {
 
+ThemeButton::ThemeButton(const ThemeButton& other)
+    : engine::Component(other),
+      _header(other._header),
+      _levelNum(other._levelNum),
+      _tween(other._tween),
+      _icon(other._icon),
+      _activeObjects(other._activeObjects),
+      _lockedObjects(other._lockedObjects),
+      _loader(other._loader),
+      _button(other._button),
+      _index(other._index),
+      open_(other.open_) {}
+
 void ThemeButton::OnCloned(const engine::CloneMap& map) {
     _header.Remap(map);
     _levelNum.Remap(map);
@@ -32,9 +45,9 @@ void ThemeButton::Initialize(const ThemePack& theme, int themeIndex, int themeLe
         if (auto* obj = o.Get()) obj->SetActive(true);
     for (auto& o : _lockedObjects)
         if (auto* obj = o.Get()) obj->SetActive(false);
-    if (!_button) {
-        _button = gameObject().GetComponent<engine::Button>();
-        if (auto* b = _button.Get()) b->onClick += [this] { SelectLevel(); };
+    if (!click_.Active()) {
+        if (!_button) _button = gameObject().GetComponent<engine::Button>();
+        if (auto* b = _button.Get()) click_ = b->onClick.Subscribe([this] { SelectLevel(); });
     }
 }
 

@@ -18,6 +18,8 @@ class TweenBase;
 class ThemeButton : public engine::Component, public engine::Injectable<ThemeButton> {
   public:
     HOG_CLONEABLE(ThemeButton)
+    ThemeButton() = default;
+    ThemeButton(const ThemeButton& other);  // everything but the click subscription
     void OnCloned(const engine::CloneMap& map) override;
     void Construct(SceneLoader& loader) { _loader = &loader; }
 
@@ -39,6 +41,7 @@ class ThemeButton : public engine::Component, public engine::Injectable<ThemeBut
     void ShowTheme(const ThemePack& theme, int themeLevel);
     SceneLoader* _loader = nullptr;
     engine::Ref<engine::Button> _button;
+    engine::Subscription click_;
     int _index = 0;
     bool open_ = false;
 };

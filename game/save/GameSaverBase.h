@@ -51,9 +51,9 @@ class GameSaverBase {
 
     // Raised by whatever deletes the save files (NotifySavesDeleted); the store forgets its record
     // and writes empty files.
-    engine::Event<> OnSavesDeleted;
+    engine::Event<GameSaverBase> OnSavesDeleted;
     void NotifySavesDeleted() {
-        OnSavesDeleted.Invoke();
+        OnSavesDeleted.Raise();
     }
 
   protected:

@@ -41,26 +41,26 @@ class GameSaverGeneric : public GameSaverBase {
     // OnBeforeSavingSave, write the whole record, OnSavedSave. Returns false (and does not raise
     // OnSavedSave) when the file could not be written.
     bool SaveChanged() {
-        OnBeforeSavingSave.Invoke();
+        OnBeforeSavingSave.Raise();
         bool saved = SaveToDisc();
-        if (saved) OnSavedSave.Invoke();
+        if (saved) OnSavedSave.Raise();
         return saved;
     }
 
     // OnBeforeSavingProfile(name), write the profile stored under the name, OnSavedProfile(name).
     bool SaveProfile(const std::string& name) {
-        OnBeforeSavingProfile.Invoke(name);
+        OnBeforeSavingProfile.Raise(name);
         bool saved = SaveProfileToDisc(name);
-        if (saved) OnSavedProfile.Invoke(name);
+        if (saved) OnSavedProfile.Raise(name);
         return saved;
     }
 
-    engine::Event<> OnBeforeLoadSave;
-    engine::Event<> OnLoadedSave;
-    engine::Event<> OnBeforeSavingSave;
-    engine::Event<> OnSavedSave;
-    engine::Event<const std::string&> OnBeforeSavingProfile;
-    engine::Event<const std::string&> OnSavedProfile;
+    engine::Event<GameSaverGeneric> OnBeforeLoadSave;
+    engine::Event<GameSaverGeneric> OnLoadedSave;
+    engine::Event<GameSaverGeneric> OnBeforeSavingSave;
+    engine::Event<GameSaverGeneric> OnSavedSave;
+    engine::Event<GameSaverGeneric, const std::string&> OnBeforeSavingProfile;
+    engine::Event<GameSaverGeneric, const std::string&> OnSavedProfile;
 
     // Profiles by name (the game keeps none).
     ProfileMap& Profiles() { return _profiles; }
@@ -68,14 +68,14 @@ class GameSaverGeneric : public GameSaverBase {
     // ---- The loading sequence and the disc side ----
 
     void LoadSaveFromFile() {
-        OnBeforeLoadSave.Invoke();
+        OnBeforeLoadSave.Raise();
         LoadSaveFromDisc();
         if (!_save) {
             _save = std::make_unique<TSave>();
             AttachHook();
             SaveToDisc();
         }
-        OnLoadedSave.Invoke();
+        OnLoadedSave.Raise();
     }
 
     void LoadSaveFromDisc() {

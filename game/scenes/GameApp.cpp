@@ -101,7 +101,7 @@ bool GameApp::Start() {
     auto* loader = app.Resolve<SceneLoader>();
     if (!loader) return false;
 
-    RegisterGameScenes(engine_, content_, templates);
+    sceneReports_ = RegisterGameScenes(engine_, content_, templates);
     if (options_.autoplay >= 0 && options_.bot) {
         auto* botObject = engine_.PersistentScene().CreateObject("Auto Player");
         botObject->AddComponent<AutoPlayer>(*options_.bot, options_.autoplay, options_.ads);

@@ -49,6 +49,7 @@ class GameApp {
     GameContent content_;
     Options options_;
     std::unique_ptr<EconomyEvents> economyEvents_;
+    engine::Subscription sceneReports_;
 };
 
 }  // namespace game

@@ -50,7 +50,9 @@ void BuildLaunchScene(engine::Scene& scene);
 void BuildMenuScene(engine::Scene& scene, const GameTemplates& templates);
 void BuildLevelScene(engine::Scene& scene, const LevelDefinition& level);
 
-// Registers the launch scene, the menu and one scene per level file (named by the file's path).
-void RegisterGameScenes(engine::Engine& engine, const GameContent& content, const GameTemplates& templates);
+// Registers the launch scene, the menu and one scene per level file (named by the file's path). The
+// returned subscription reports every loaded scene to the events stream while it lives.
+[[nodiscard]] engine::Subscription RegisterGameScenes(engine::Engine& engine, const GameContent& content,
+                                                      const GameTemplates& templates);
 
 }  // namespace game

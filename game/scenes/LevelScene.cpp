@@ -22,13 +22,14 @@
 #include "game/camera/CameraZoomHandler.h"
 #include "game/camera/InputHandler.h"
 #include "game/camera/MovementArea.h"
-#include "game/events/GameEvents.h"
+#include "game/events/LevelEventsReport.h"
 #include "game/level/activation/SegmentsCreator.h"
 #include "game/level/flow/ILevelCompletionHandler.h"
 #include "game/level/flow/LevelEnd.h"
 #include "game/level/flow/LevelInitialize.h"
 #include "game/level/flow/LevelInstaller.h"
 #include "game/level/flow/LevelProgressionInstaller.h"
+#include "game/level/flow/LevelSounds.h"
 #include "game/level/flow/Mask.h"
 #include "game/level/items/CollectableObject.h"
 #include "game/level/items/CollectableObjectsList.h"
@@ -245,38 +246,12 @@ void BuildLevelScene(Scene& scene, const LevelDefinition& level) {
     auto* end = flow->AddComponent<LevelEnd>();
     end->_win = WinWindowData();
 
-    // Outside checks follow the level through the events stream.
-    if (auto* list = ctx.Resolve<CollectableObjectsList>()) {
-        list->OnObjectCollected += [list](CollectableObject* o) {
-            GameEvents::Emit("object_collected",
-                             {{"id", o->Id()},
-                              {"kind", o->Config && o->Config->Icon ? o->Config->Icon->name : ""},
-                              {"collected", list->CollectedCount()},
-                              {"total", list->TotalCount()}});
-        };
-    }
-    if (auto* completion = ctx.Resolve<ILevelCompletionHandler>()) {
-        // Subscribed before the level end advances the saved level, so the number is the one played.
-        std::string file = level.file;
-        auto* saver = ctx.Resolve<GameSaver>();
-        completion->OnLevelFinished() += [completion, saver, file] {
-            if (!completion->IsSuccessed()) return;
-            auto* loader = DiContainer::App().TryResolve<SceneLoader>();
-            int theme = loader ? loader->CurrentTheme : 0;
-            GameEvents::Emit(
-                "level_completed",
-                {{"theme", theme}, {"level", saver ? saver->GetLevelView(theme) : 0}, {"file", file}});
-        };
-    }
-
-    // Sounds of the level's moments (the pick sound belongs to the collect effect).
-    auto play = [](const char* file) {
-        if (auto clip = Assets::LoadClip(file)) Engine::Current().audio().PlayOneShot(*clip, 1.0f);
-    };
-    if (auto* wrongTaps = ctx.Resolve<WrongTapLogic>())
-        wrongTaps->PlayTap += [play] { play("sounds/wrong.wav"); };
-    if (auto* completion = ctx.Resolve<ILevelCompletionHandler>())
-        completion->OnLevelSuccess() += [play] { play("sounds/win.wav"); };
+    // Outside checks follow the level through the events stream; the level's moments have sounds.
+    root->AddComponent<LevelEventsReport>()->Watch(ctx.Resolve<CollectableObjectsList>(),
+                                                   ctx.Resolve<ILevelCompletionHandler>(),
+                                                   ctx.Resolve<GameSaver>(), level.file);
+    root->AddComponent<LevelSounds>()->Watch(ctx.Resolve<WrongTapLogic>(),
+                                             ctx.Resolve<ILevelCompletionHandler>());
 
     ctx.InjectHierarchy(*root);
     root->SetActive(true);

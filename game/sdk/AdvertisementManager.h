@@ -25,7 +25,7 @@ class AdvertisementManager {
     virtual void ShowTestSuite() = 0;
 
     // Banner height in screen pixels.
-    engine::Event<float> OnBannerHeightChange;
+    engine::Event<AdvertisementManager, float> OnBannerHeightChange;
 };
 
 }  // namespace game

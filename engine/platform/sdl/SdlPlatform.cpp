@@ -15,7 +15,7 @@ namespace {
 
 class SdlClip : public AudioClip {
   public:
-    SdlClip(std::string name, std::string bytes) : AudioClip(std::move(name)), bytes(std::move(bytes)) {}
+    SdlClip(std::string name, std::string encoded) : AudioClip(std::move(name)), bytes(std::move(encoded)) {}
     ~SdlClip() override {
         if (chunk) Mix_FreeChunk(chunk);
         if (music) Mix_FreeMusic(music);

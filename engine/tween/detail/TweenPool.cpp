@@ -121,6 +121,7 @@ void TweenPool::Release(std::uint32_t index) {
     s.cold->onStepComplete.Clear();
     s.cold->onComplete.Clear();
     s.cold->onKill.Clear();
+    s.cold->callbacks.clear();
     s.cold->get = nullptr;
     ClearSetter(s);
     s.cold->custom = nullptr;
@@ -153,12 +154,12 @@ void TweenPool::FlushReleases() {
     for (auto index : pending) Release(index);
 }
 
-bool TweenPool::Fire(std::uint32_t index, Event<> Cold::*event, std::uint8_t bit) {
+bool TweenPool::Fire(std::uint32_t index, Event<TweenPool> Cold::*event, std::uint8_t bit) {
     Slot& s = At(index);
     if (!(s.callbacks & bit) || (s.cold->*event).Count() == 0) return true;
     std::uint32_t generation = s.generation, version = s.cold->version;
     ++depth_;
-    (s.cold->*event).Invoke();
+    (s.cold->*event).Raise();
     --depth_;
     return s.alive && s.generation == generation && s.cold->version == version;
 }
@@ -419,7 +420,7 @@ void TweenPool::Kill(Slot& s, std::uint32_t index, bool complete) {
     }
     if (!tearingDown_ && s.cold->onKill.Count() > 0) {
         ++depth_;
-        s.cold->onKill.Invoke();
+        s.cold->onKill.Raise();
         --depth_;
     }
     toRelease_.push_back(index);

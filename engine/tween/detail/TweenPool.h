@@ -98,7 +98,8 @@ class TweenPool {
         const void* target = nullptr;
         Ref<SceneObject> link;
         Subscription linkSubscription;
-        Event<> onStart, onUpdate, onStepComplete, onComplete, onKill;
+        Event<TweenPool> onStart, onUpdate, onStepComplete, onComplete, onKill;
+        std::vector<Subscription> callbacks;  // the handle's On... callbacks, kept for the tween's life
     };
 
     // The live slot of a handle, or null.
@@ -130,7 +131,7 @@ class TweenPool {
     // Places a nested tween without callbacks (a sequence going back).
     void Place(std::uint32_t index, double position);
     void TakeStartValues(Slot& slot);
-    bool Fire(std::uint32_t index, Event<> Cold::*event, std::uint8_t bit);
+    bool Fire(std::uint32_t index, Event<TweenPool> Cold::*event, std::uint8_t bit);
     // The common case of a step: a started value tween moving inside one loop, no per-step callbacks.
     bool StepFast(Slot& slot, double dt);
     bool StepStarted(Slot& slot, double dt);  // StepFast for a slot known to be started and not waiting

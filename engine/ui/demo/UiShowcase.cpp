@@ -27,6 +27,11 @@
 namespace engine {
 namespace {
 
+// Keeps the volume label in step with the slider for the slider's life.
+struct SliderLabel : Component {
+    Subscription changed;
+};
+
 std::uint32_t Pixel(float alpha) {
     auto a = static_cast<std::uint32_t>(std::lround(Mathf::Clamp01(alpha) * 255));
     return 0xFFFFFF00u | a;
@@ -184,9 +189,9 @@ void BuildUiShowcase(Scene& scene) {
     Text* volume = k.Label(sliderRow, "Volume Value", "Volume 60%", 40, INK);
     volume->rectTransform()->SetSizeDelta({260, 64});
     slider->SetValue(0.6f);
-    auto* volumeRef = volume;
-    slider->onValueChanged.Add([volumeRef](float v) {
-        volumeRef->SetText("Volume " + std::to_string(static_cast<int>(std::lround(v * 100))) + "%");
+    auto* label = slider->gameObject().AddComponent<SliderLabel>();
+    label->changed = slider->onValueChanged.Subscribe([volume](float v) {
+        volume->SetText("Volume " + std::to_string(static_cast<int>(std::lround(v * 100))) + "%");
     });
 
     // Progress: a filled sliced bar and a radial timer.

@@ -4,15 +4,16 @@
 namespace game {
 
 // The level's finish state. Both flags are set before any event is raised.
-class ILevelCompletionHandler {
+// Implementations raise the events (Raise(OnLevelFinished)); everyone else subscribes.
+class ILevelCompletionHandler : public engine::EventOwner<ILevelCompletionHandler> {
   public:
     virtual ~ILevelCompletionHandler() = default;
 
-    virtual engine::Event<>& OnLevelFinished() = 0;
-    virtual engine::Event<>& OnLevelSuccess() = 0;
-    virtual engine::Event<>& OnLevelLose() = 0;
-    virtual engine::Event<>& OnStageStarted() = 0;
-    virtual engine::Event<>& OnStageCompleted() = 0;
+    engine::Event<ILevelCompletionHandler> OnLevelFinished;
+    engine::Event<ILevelCompletionHandler> OnLevelSuccess;
+    engine::Event<ILevelCompletionHandler> OnLevelLose;
+    engine::Event<ILevelCompletionHandler> OnStageStarted;
+    engine::Event<ILevelCompletionHandler> OnStageCompleted;
 
     virtual bool IsFinished() const = 0;
     virtual bool IsSuccessed() const = 0;

@@ -41,7 +41,7 @@ void LevelEnd::Construct(GameSaver& saver, engine::Optional<Mask> anomaly,
     _loader = loader.get();
     _windowsController = manager.get();
     _completionHandler = &completionHandler;
-    _finished = completionHandler.OnLevelFinished().Subscribe([this] { ReactOnEnd(); });
+    _finished = completionHandler.OnLevelFinished.Subscribe([this] { ReactOnEnd(); });
 }
 
 void LevelEnd::OnDestroy() {

@@ -4,10 +4,10 @@ namespace game {
 
 void CollectableItemData::IncreaseCount(bool checkTarget) {
     ++_collectedCount;
-    OnCountChanged.Invoke(_collectedCount, TargetCount);
+    OnCountChanged.Raise(_collectedCount, TargetCount);
     if (checkTarget && _collectedCount >= TargetCount && !_isFinished) {
         _isFinished = true;
-        OnItemsCollected.Invoke();
+        OnItemsCollected.Raise();
     }
 }
 

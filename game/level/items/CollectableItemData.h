@@ -15,8 +15,8 @@ class CollectableItemData {
     bool IsTargetCountAchieved() const { return _collectedCount >= TargetCount; }
     bool IsFinished() const { return _isFinished; }
 
-    engine::Event<int, int> OnCountChanged;  // (collected, target), after every increase
-    engine::Event<> OnItemsCollected;        // at most once, when a pick completes the kind
+    engine::Event<CollectableItemData, int, int> OnCountChanged;  // (collected, target), after every increase
+    engine::Event<CollectableItemData> OnItemsCollected;  // at most once, when a pick completes the kind
 
   private:
     int _collectedCount = 0;

@@ -99,7 +99,7 @@ void CollectableObject::OnTouched() {
     engine::Ref<CollectableObject> self(this);
     _isPicked = true;
     StopTakingPresses();
-    OnPicked.Invoke(this);
+    OnPicked.Raise(this);
     if (!self) return;
 
     // A finished level has handed its saved list over to the next one: an id saved now would make that

@@ -47,7 +47,7 @@ class CollectableObject : public engine::Component, public engine::Injectable<Co
     // Marks the object picked and deactivates it when the saved game lists its id; returns IsPicked().
     bool CheckSaves();
 
-    engine::Event<CollectableObject*> OnPicked;  // once, at the pick
+    engine::Event<CollectableObject, CollectableObject*> OnPicked;  // once, at the pick
 
     CollectableContentPtr Config;  // the object's kind
     std::string id;                // unique across all levels

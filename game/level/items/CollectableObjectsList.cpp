@@ -10,12 +10,7 @@
 namespace game {
 
 CollectableObjectsList::CollectableObjectsList(ILevelCompletionHandler* completionHandler)
-    : _completionHandler(completionHandler) {
-    // Raised without a test for listeners.
-    OnObjectsCountChanged.Add([] {});
-    OnAllObjectsCollected.Add([] {});
-    OnObjectCollected.Add([](CollectableObject*) {});
-}
+    : _completionHandler(completionHandler) {}
 
 CollectableObjectsList::~CollectableObjectsList() {
     Dispose();
@@ -61,7 +56,7 @@ void CollectableObjectsList::Initialize(const std::vector<CollectableObject*>& o
             _kindByName.emplace(icon->name, _items.size());
             auto data = std::make_unique<CollectableItemData>();
             CollectableItemData* raw = data.get();
-            _kindSubscriptions.emplace_back(raw, raw->OnItemsCollected.Add([this] { OnKindCompleted(); }));
+            _kindSubscriptions.push_back(raw->OnItemsCollected.Subscribe([this] { OnKindCompleted(); }));
             _items.push_back(ItemEntry{icon, std::move(data)});
         }
         if (obj->CheckSaves()) {
@@ -69,20 +64,16 @@ void CollectableObjectsList::Initialize(const std::vector<CollectableObject*>& o
             if (CollectableItemData* kind = FindKind(icon)) kind->IncreaseCount(false);
             ++_collectedCount;
         } else {
-            _pickSubscriptions[obj] = PickSubscription{
-                engine::Ref<CollectableObject>(obj),
-                obj->OnPicked.Add([this](CollectableObject* picked) { OnObjectPicked(picked); })};
+            _pickSubscriptions[obj] =
+                obj->OnPicked.Subscribe([this](CollectableObject* picked) { OnObjectPicked(picked); });
         }
         ++_totalCount;
     }
-    OnObjectsCountChanged.Invoke();
+    OnObjectsCountChanged.Raise();
 }
 
 void CollectableObjectsList::Dispose() {
-    for (auto& [raw, sub] : _pickSubscriptions)
-        if (CollectableObject* obj = sub.Object.Get()) obj->OnPicked.Remove(sub.Id);
     _pickSubscriptions.clear();
-    for (auto& [kind, id] : _kindSubscriptions) kind->OnItemsCollected.Remove(id);
     _kindSubscriptions.clear();
 }
 
@@ -108,10 +99,7 @@ float CollectableObjectsList::CollectedPercent() const {
 }
 
 void CollectableObjectsList::OnObjectPicked(CollectableObject* obj) {
-    if (auto found = _pickSubscriptions.find(obj); found != _pickSubscriptions.end()) {
-        obj->OnPicked.Remove(found->second.Id);
-        _pickSubscriptions.erase(found);
-    }
+    _pickSubscriptions.erase(obj);  // a pick happens once
     auto active = std::find_if(CurrentActive.begin(), CurrentActive.end(),
                                [obj](const engine::Ref<CollectableObject>& r) { return r.Get() == obj; });
     if (active != CurrentActive.end()) CurrentActive.erase(active);
@@ -122,8 +110,8 @@ void CollectableObjectsList::OnObjectPicked(CollectableObject* obj) {
         engine::Log::Error("No item kind for the picked object " + obj->gameObject().name);
 
     ++_collectedCount;
-    OnObjectCollected.Invoke(obj);
-    OnObjectsCountChanged.Invoke();
+    OnObjectCollected.Raise(obj);
+    OnObjectsCountChanged.Raise();
     if (_collectedCount >= _totalCount && _completionHandler) _completionHandler->CompleteLevel();
 }
 
@@ -131,7 +119,7 @@ void CollectableObjectsList::OnKindCompleted() {
     int complete = 0;
     for (auto& entry : _items)
         if (entry.Data->CollectedCount() >= entry.Data->TargetCount) ++complete;
-    if (complete >= static_cast<int>(_items.size())) OnAllObjectsCollected.Invoke();
+    if (complete >= static_cast<int>(_items.size())) OnAllObjectsCollected.Raise();
 }
 
 }  // namespace game

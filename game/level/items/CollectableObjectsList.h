@@ -59,9 +59,9 @@ class CollectableObjectsList : public engine::IDisposable {
     // Objects placed on the field right now (kept by item activation).
     std::vector<engine::Ref<CollectableObject>> CurrentActive;
 
-    engine::Event<> OnObjectsCountChanged;
-    engine::Event<> OnAllObjectsCollected;
-    engine::Event<CollectableObject*> OnObjectCollected;
+    engine::Event<CollectableObjectsList> OnObjectsCountChanged;
+    engine::Event<CollectableObjectsList> OnAllObjectsCollected;
+    engine::Event<CollectableObjectsList, CollectableObject*> OnObjectCollected;
 
   private:
     void OnObjectPicked(CollectableObject* obj);
@@ -73,12 +73,8 @@ class CollectableObjectsList : public engine::IDisposable {
     std::vector<engine::Ref<CollectableObject>> _allObjects;
     std::vector<ItemEntry> _items;
     std::unordered_map<std::string, std::size_t> _kindByName;  // icon name -> index in _items
-    struct PickSubscription {
-        engine::Ref<CollectableObject> Object;
-        std::uint64_t Id;
-    };
-    std::unordered_map<const CollectableObject*, PickSubscription> _pickSubscriptions;
-    std::vector<std::pair<CollectableItemData*, std::uint64_t>> _kindSubscriptions;
+    std::unordered_map<const CollectableObject*, engine::Subscription> _pickSubscriptions;
+    std::vector<engine::Subscription> _kindSubscriptions;
     int _totalCount = 0;
     int _collectedCount = 0;
 };

@@ -19,7 +19,7 @@ void InteractiveObject::OnPress(const engine::PressEventData&) {
         input->SavePosition();
         if (input->IsPointerOverUI()) return;
     }
-    OnTouched.Invoke(this);
+    OnTouched.Raise(this);
 }
 
 void InteractiveObject::OnCloned(const engine::CloneMap& map) {

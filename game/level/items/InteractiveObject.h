@@ -21,7 +21,7 @@ class InteractiveObject : public engine::Component,
     // Injection: the touch input, when the scene binds one.
     void Construct(engine::Optional<InputHandler> input);
 
-    engine::Event<InteractiveObject*> OnTouched;
+    engine::Event<InteractiveObject, InteractiveObject*> OnTouched;
 
     // The configured renderer, else (cached) the first sprite renderer on the object or its children,
     // inactive ones included.

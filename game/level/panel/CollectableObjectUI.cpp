@@ -49,7 +49,7 @@ void CollectableObjectUI::OnItemsCollected() {
     if (auto* mark = _mark.Get()) mark->gameObject().SetActive(true);
     if (auto* back = _back.Get(); back && _completed) back->SetSprite(_completed);
     _shownCompleted = true;
-    onCompleted.Invoke(this);
+    onCompleted.Raise(this);
 }
 
 void CollectableObjectUI::OnDestroy() {

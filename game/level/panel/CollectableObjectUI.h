@@ -30,7 +30,7 @@ class CollectableObjectUI : public engine::Component {
 
     // The slot took its completed look. On the pick that completes a kind it is raised twice (from the
     // count and from the kind's completion), so listeners must tolerate a repeat.
-    engine::Event<CollectableObjectUI*> onCompleted;
+    engine::Event<CollectableObjectUI, CollectableObjectUI*> onCompleted;
 
     engine::Ref<engine::Image> _icon;
     engine::SpritePtr _completed;

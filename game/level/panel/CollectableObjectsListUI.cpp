@@ -83,8 +83,8 @@ void CollectableObjectsListUI::Build() {
     for (CollectableObjectUI* slot : _items) {
         CollectableItemData* item = slot->TargetItem();
         if (item && !item->IsTargetCountAchieved()) {
-            std::uint64_t id = slot->onCompleted.Add([this](CollectableObjectUI* s) { OnSlotCompleted(s); });
-            _reorderSubscriptions.emplace_back(slot, id);
+            _reorderSubscriptions.push_back(
+                slot->onCompleted.Subscribe([this](CollectableObjectUI* s) { OnSlotCompleted(s); }));
         } else {
             slot->transform().SetAsLastSibling();
             RebuildLayout();
@@ -94,8 +94,6 @@ void CollectableObjectsListUI::Build() {
 }
 
 void CollectableObjectsListUI::OnDestroy() {
-    for (auto& [slot, id] : _reorderSubscriptions)
-        if (CollectableObjectUI* s = slot.Get()) s->onCompleted.Remove(id);
     _reorderSubscriptions.clear();
     if (_handler && _handler->Interface == this) _handler->Interface.Reset();
 }

@@ -70,7 +70,7 @@ class CollectableObjectsListUI : public engine::Component,
     CollectableMoveHandler* _handler = nullptr;
     engine::DiContainer* _instantiator = nullptr;
     std::vector<CollectableObjectUI*> _items;
-    std::vector<std::pair<engine::Ref<CollectableObjectUI>, std::uint64_t>> _reorderSubscriptions;
+    std::vector<engine::Subscription> _reorderSubscriptions;
     engine::Task<> _scrollRoutine;
     bool _isReorder = false;
     int _waitingReorders = 0;  // reorders whose delay or flights are not over yet

@@ -6,7 +6,7 @@ void Executable::Execute(bool straight) {
     isStraight_ = straight;
     isPlaying_ = true;
     isCompleted_ = false;
-    OnStarted.Invoke();
+    OnStarted.Raise();
 }
 
 void Executable::Stop() {
@@ -22,7 +22,7 @@ void Executable::Kill() {
 void Executable::OnExecutionCompleted() {
     isPlaying_ = false;
     isCompleted_ = true;
-    OnCompleted.Invoke();
+    OnCompleted.Raise();
 }
 
 }  // namespace game

@@ -16,8 +16,8 @@ class Executable : public engine::Component {
     bool IsStraight() const { return isStraight_; }
     bool IsCompleted() const { return isCompleted_; }
 
-    engine::Event<> OnStarted;
-    engine::Event<> OnCompleted;
+    engine::Event<Executable> OnStarted;
+    engine::Event<Executable> OnCompleted;
 
     virtual void Execute(bool straight);
     virtual void Stop();

@@ -58,8 +58,7 @@ void TweenBase::Pause() {
 }
 
 void TweenBase::OnExecutionCompleted() {
-    if (killCallback_ != 0) _tween.RemoveOnKill(killCallback_);
-    killCallback_ = 0;
+    killCallback_.Reset();
     _tween = engine::Tween();
     Executable::OnExecutionCompleted();
 }
@@ -76,19 +75,15 @@ void TweenBase::HookCompletion(engine::Tween& tween) {
     if (CompletesOnTweenComplete()) {
         tween.OnComplete(report);
     } else {
-        killCallback_ = tween.AddOnKill(report);
+        killCallback_ = tween.SubscribeKill(report);
     }
     _tween = tween;
 }
 
 void TweenBase::ReleaseTween() {
-    if (!_tween.IsActive()) {
-        killCallback_ = 0;
-        return;
-    }
+    killCallback_.Reset();
+    if (!_tween.IsActive()) return;
     engine::Tween old = _tween;
-    if (killCallback_ != 0) old.RemoveOnKill(killCallback_);
-    killCallback_ = 0;
     _tween = engine::Tween();
     // A stopped (rewound, paused) tween would otherwise wait for its link to die.
     if (!old.IsPlaying()) old.Kill(false);

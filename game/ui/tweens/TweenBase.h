@@ -111,7 +111,7 @@ class TweenBase : public Executable {
     // The creation step (target, value override), run by Awake or by an earlier Execute.
     void EnsureCreated();
 
-    std::uint64_t killCallback_ = 0;
+    engine::Subscription killCallback_;
     bool created_ = false;
     bool inert_ = false;
 };

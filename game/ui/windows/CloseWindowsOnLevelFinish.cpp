@@ -5,7 +5,7 @@ namespace game {
 void CloseWindowsOnLevelFinish::Start() {
     if (!_completionHandler) return;
     engine::Ref<engine::Component> self(this);
-    finished_ = _completionHandler->OnLevelFinished().Subscribe([this, self] {
+    finished_ = _completionHandler->OnLevelFinished.Subscribe([this, self] {
         if (self) OnFinished();
     });
 }

@@ -10,10 +10,10 @@ namespace game {
 void OpenWindowOnLevelFinish::Start() {
     if (!_completionHandler) return;
     engine::Ref<engine::Component> self(this);
-    win_ = _completionHandler->OnLevelSuccess().Subscribe([this, self] {
+    win_ = _completionHandler->OnLevelSuccess.Subscribe([this, self] {
         if (self) OnWin();
     });
-    lose_ = _completionHandler->OnLevelLose().Subscribe([this, self] {
+    lose_ = _completionHandler->OnLevelLose.Subscribe([this, self] {
         if (self) OnLose();
     });
 }

@@ -42,7 +42,7 @@ bool Window::Open() {
     isOpened_ = true;
     if (auto* anim = Animation()) anim->Open();
     OpenInner();
-    onOpen.Invoke();
+    onOpen.Raise();
     return true;
 }
 
@@ -62,7 +62,7 @@ void Window::Close(std::function<void()> action) {
     } else {
         CloseInner();
     }
-    onClose.Invoke();
+    onClose.Raise();
 }
 
 void Window::CloseInner() {

@@ -29,9 +29,9 @@ class Window : public engine::Component, public engine::Injectable<Window> {
     Window(const Window& other);
 
     // Raised at the end of a successful Open.
-    engine::Event<> onOpen;
+    engine::Event<Window> onOpen;
     // Raised during Close, right after the close animation was started (before it ends).
-    engine::Event<> onClose;
+    engine::Event<Window> onClose;
 
     // The asset this window was created from (set by the controller).
     const WindowData* Data() const { return data_; }

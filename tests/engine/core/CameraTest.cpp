@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CameraConversions,
                                            View{{1920, 1080}, 0.5f, {-3, 100}},
                                            View{{333, 777}, 37.5f, {0.1f, 0.2f}}, View{{16, 16}, 1, {0, 0}},
                                            View{{1242, 2688}, 12, {250, -125}}),
-                         [](const auto& info) { return Name(info.param); });
+                         [](const auto& p) { return Name(p.param); });
 
 TEST(CameraMain, FirstEnabledMainCameraAndNoneWithoutOne) {
     engine::HeadlessPlatform platform;

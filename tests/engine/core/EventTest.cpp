@@ -1,4 +1,5 @@
-// Event<Args...>: subscription order, handles, and handlers that change the event while it is raised.
+// Event<Owner, Args...>: subscription order, handles, handlers that change the event while it is
+// raised, and who may raise.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,49 +14,84 @@ using engine::Event;
 using engine::Subscription;
 using Strings = std::vector<std::string>;
 
+// The owner of an event: the only one that raises or clears it.
+template <typename... Args>
+struct Source {
+    Event<Source, Args...> changed;
+    void Raise(Args... args) { changed.Raise(args...); }
+    void Clear() { changed.Clear(); }
+};
+
+// An interface that declares an event and an implementation that raises it.
+struct IFinisher : engine::EventOwner<IFinisher> {
+    virtual ~IFinisher() = default;
+    Event<IFinisher, int> OnFinished;
+    virtual void Finish() = 0;
+};
+struct Finisher : IFinisher {
+    void Finish() override { Raise(OnFinished, 7); }
+};
+
+template <typename E>
+concept RaisableFromOutside = requires(const E& e) {
+    e.Raise();
+};
+template <typename E>
+concept ClearableFromOutside = requires(E& e) {
+    e.Clear();
+};
+static_assert(!RaisableFromOutside<Event<Source<>>>, "only the owner raises");
+static_assert(!ClearableFromOutside<Event<Source<>>>, "only the owner clears");
+static_assert(!RaisableFromOutside<Event<IFinisher, int>>);
+
 TEST(Event, RaisesInSubscriptionOrderWithArguments) {
-    Event<int, const std::string&> e;
+    Source<int, const std::string&> e;
     Strings seen;
-    auto a = e.Subscribe([&](int n, const std::string& s) { seen.push_back("a" + std::to_string(n) + s); });
-    e += [&](int n, const std::string& s) { seen.push_back("b" + std::to_string(n) + s); };
-    auto c = e.Subscribe([&](int n, const std::string& s) { seen.push_back("c" + std::to_string(n) + s); });
-    e.Invoke(1, "x");
-    e(2, "y");
-    EXPECT_EQ(seen, (Strings{"a1x", "b1x", "c1x", "a2y", "b2y", "c2y"}));
+    auto a = e.changed.Subscribe(
+        [&](int n, const std::string& s) { seen.push_back("a" + std::to_string(n) + s); });
+    auto b = e.changed.Subscribe(
+        [&](int n, const std::string& s) { seen.push_back("b" + std::to_string(n) + s); });
+    e.Raise(1, "x");
+    e.Raise(2, "y");
+    EXPECT_EQ(seen, (Strings{"a1x", "b1x", "a2y", "b2y"}));
+}
+
+TEST(Event, InterfaceImplementationRaisesTheInterfacesEvent) {
+    Finisher finisher;
+    IFinisher& asInterface = finisher;
+    int got = 0;
+    auto s = asInterface.OnFinished.Subscribe([&](int v) { got = v; });
+    asInterface.Finish();
+    EXPECT_EQ(got, 7);
 }
 
 TEST(Event, SubscriptionHandleUnsubscribes) {
-    Event<> e;
+    Source<> e;
     int calls = 0;
     {
-        auto scoped = e.Subscribe([&] { ++calls; });
-        e.Invoke();
+        auto scoped = e.changed.Subscribe([&] { ++calls; });
+        e.Raise();
     }  // destroyed: gone
-    e.Invoke();
+    e.Raise();
     EXPECT_EQ(calls, 1);
 
-    auto s = e.Subscribe([&] { ++calls; });
+    auto s = e.changed.Subscribe([&] { ++calls; });
     Subscription moved = std::move(s);
     EXPECT_FALSE(s.Active());
     EXPECT_TRUE(moved.Active());
-    e.Invoke();
+    e.Raise();
     moved.Reset();
     moved.Reset();  // twice is harmless
-    e.Invoke();
+    e.Raise();
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(e.Count(), 0u);
-
-    auto id = e.Add([&] { calls += 10; });
-    e.Remove(id);
-    e.Invoke();
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(e.changed.Count(), 0u);
 }
 
 TEST(Event, SubscriptionOutlivingItsEventIsHarmless) {
     Subscription s;
     {
-        Event<> e;
-        s = e.Subscribe([] {});
+        Source<> e;
+        s = e.changed.Subscribe([] {});
     }
     s.Reset();  // the event is gone: nothing to remove, nothing to crash on
     EXPECT_FALSE(s.Active());
@@ -71,29 +107,29 @@ class EventReentry : public ::testing::TestWithParam<Reentry> {};
 
 TEST_P(EventReentry, HandlersMayChangeTheEventDuringTheRaise) {
     const std::string what = GetParam().name;
-    Event<> e;
+    Source<> e;
     Strings seen;
     Subscription a, b, c, added;
     bool reraised = false;
-    a = e.Subscribe([&] { seen.push_back("a"); });
-    b = e.Subscribe([&] {
+    a = e.changed.Subscribe([&] { seen.push_back("a"); });
+    b = e.changed.Subscribe([&] {
         seen.push_back("b");
         if (what == "RemovesItself") b.Reset();
         if (what == "RemovesTheNext") c.Reset();
         if (what == "RemovesThePrevious") a.Reset();
-        if (what == "AddsOne" && !added.Active()) added = e.Subscribe([&] { seen.push_back("new"); });
-        if (what == "ClearsAll") e.Clear();
+        if (what == "AddsOne" && !added.Active()) added = e.changed.Subscribe([&] { seen.push_back("new"); });
+        if (what == "OwnerClearsAll") e.Clear();
         if (what == "RaisesAgain" && !reraised) {
             reraised = true;
-            e.Invoke();
+            e.Raise();
         }
-        if (what == "ReplacesItself") b = e.Subscribe([&] { seen.push_back("b2"); });
+        if (what == "ReplacesItself") b = e.changed.Subscribe([&] { seen.push_back("b2"); });
     });
-    c = e.Subscribe([&] { seen.push_back("c"); });
-    e.Invoke();
+    c = e.changed.Subscribe([&] { seen.push_back("c"); });
+    e.Raise();
     EXPECT_EQ(seen, GetParam().firstRaise);
     seen.clear();
-    e.Invoke();
+    e.Raise();
     EXPECT_EQ(seen, GetParam().secondRaise);
 }
 
@@ -104,38 +140,35 @@ INSTANTIATE_TEST_SUITE_P(
                       Reentry{"RemovesTheNext", {"a", "b"}, {"a", "b"}},
                       Reentry{"RemovesThePrevious", {"a", "b", "c"}, {"b", "c"}},
                       Reentry{"AddsOne", {"a", "b", "c"}, {"a", "b", "c", "new"}},
-                      Reentry{"ClearsAll", {"a", "b"}, {}},
+                      Reentry{"OwnerClearsAll", {"a", "b"}, {}},
                       // The nested raise runs the whole list, then the outer one finishes.
                       Reentry{"RaisesAgain", {"a", "b", "a", "b", "c", "c"}, {"a", "b", "c"}},
                       Reentry{"ReplacesItself", {"a", "b", "c"}, {"a", "c", "b2"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Event, HandlerMayDestroyTheEventsOwner) {
-    struct Owner {
-        Event<int> changed;
-    };
-    auto owner = std::make_unique<Owner>();
+    auto owner = std::make_unique<Source<int>>();
     Strings seen;
-    owner->changed += [&](int) {
+    auto first = owner->changed.Subscribe([&](int) {
         seen.push_back("first");
         owner.reset();
-    };
-    owner->changed += [&](int) { seen.push_back("second"); };
-    owner->changed.Invoke(1);
+    });
+    auto second = owner->changed.Subscribe([&](int) { seen.push_back("second"); });
+    owner->Raise(1);
     EXPECT_EQ(owner, nullptr);
     // The raise that was running finishes with its snapshot.
     EXPECT_EQ(seen, (Strings{"first", "second"}));
 }
 
 TEST(Event, CopyStartsWithoutHandlers) {
-    Event<> e;
+    Source<> e;
     int calls = 0;
-    e += [&] { ++calls; };
-    Event<> copy = e;
-    copy.Invoke();
+    auto s = e.changed.Subscribe([&] { ++calls; });
+    Source<> copy = e;
+    copy.Raise();
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(copy.Count(), 0u);
-    e.Invoke();
+    EXPECT_EQ(copy.changed.Count(), 0u);
+    e.Raise();
     EXPECT_EQ(calls, 1);
 }
 

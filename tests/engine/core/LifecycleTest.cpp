@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, MadeInsideCallback,
                          ::testing::Values(MadeInside{"Awake", 0}, MadeInside{"Start", 1},
                                            MadeInside{"Update", 1}, MadeInside{"LateUpdate", 1},
                                            MadeInside{"OnDisable", 1}, MadeInside{"OnDestroy", 2}),
-                         [](const auto& info) { return std::string(info.param.moment); });
+                         [](const auto& p) { return std::string(p.param.moment); });
 
 // An object destroyed from inside a moment stops acting at once and is torn down at the end of that
 // frame, exactly once.
@@ -166,9 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Moments, DestroyedInsideCallback,
                                            DestroyedInside{"LateUpdate", true},
                                            DestroyedInside{"Start", false}, DestroyedInside{"Update", false},
                                            DestroyedInside{"LateUpdate", false}),
-                         [](const auto& info) {
-                             return std::string(info.param.moment) +
-                                    (info.param.byItself ? "_Self" : "_Other");
+                         [](const auto& p) {
+                             return std::string(p.param.moment) + (p.param.byItself ? "_Self" : "_Other");
                          });
 
 TEST_F(Lifecycle, DestroyInsideOnDestroyCascadesWithinTheSameFrame) {
@@ -232,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DestroyTwice{"ObjectThenItsComponent", {"obj", "comp", "childComp"}, false},
                       DestroyTwice{"ChildThenParent", {"child", "obj", "comp"}, false},
                       DestroyTwice{"ParentThenChild", {"obj", "child", "childComp"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Lifecycle, DisabledParentReachesItsChildren) {
     auto* parent = SceneObject::Create("parent");

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{
             "WithoutSpriteBelowEverySprite", {{"bare", std::nullopt}, {"low", INT_MIN + 1}}, {"low", "bare"}},
         OrderCase{"SpriteOnAChildCounts", {{"parent", 7, false, true}, {"plain", 3}}, {"parent", "plain"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 class Presses : public testing_support::EngineFixture {
   protected:
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Points, TapReaches,
                                            TapCase{"OverlapGoesToHigherOrder", {2.6f, 4.1f}, "over"},
                                            TapCase{"UnderAloneWhereNotCovered", {1.2f, 3.2f}, "under"},
                                            TapCase{"OffScreenPointStillInWorld", {-1.4f, 1.4f}, "left"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Presses, TapWithinOneFrameIsStillAPress) {
     Counter* box = MakeBox("box", {2, 1}, {1, 1}, 0);
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RaycastSkips,
                          ::testing::Values(Filter{"DisabledCollider"}, Filter{"InactiveObject"},
                                            Filter{"InactiveParent"}, Filter{"ObjectBeingDestroyed"},
                                            Filter{"OtherLayer"}, Filter{"DisabledHandler"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace core_tests

@@ -47,8 +47,8 @@ class Probe : public engine::Component {
   public:
     using Hook = std::function<void(Probe&)>;
     // Awake runs inside AddComponent, so its hook comes with the constructor.
-    Probe(std::string tag, Journal& journal, Hook awake = {})
-        : tag(std::move(tag)), journal(journal), onAwake(std::move(awake)) {}
+    Probe(std::string name, Journal& into, Hook awake = {})
+        : tag(std::move(name)), journal(into), onAwake(std::move(awake)) {}
 
     std::string tag;
     Journal& journal;

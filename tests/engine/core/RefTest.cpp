@@ -53,7 +53,7 @@ TEST_P(HandleRoutes, TurnNullOnceTheTargetIsGone) {
 INSTANTIATE_TEST_SUITE_P(Routes, HandleRoutes,
                          ::testing::Values(Route{"DestroyComponent"}, Route{"DestroyObject"},
                                            Route{"DestroyParent"}, Route{"LoadScene"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Handles, NullInsideTheTargetsOwnLastCallbacksOnlyAfterwards) {
     auto* o = SceneObject::Create("o");

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Wholly to the right of the mask: only the right band has it.
         MaskCase{
             "OutsideBeside", MaskInteraction::VisibleOutsideMask, {2.5f, 1}, 1, {Rect{500, 250, 100, 100}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace core_tests

@@ -39,9 +39,10 @@ TEST_P(AsyncLoad, CompletesAtTheEndOfALaterFrame) {
         ++loadedEvents;
         loadedName = s.name();
     });
+    engine::Subscription completedWatch;
     auto ask = [&] {
         op = engine->LoadSceneAsync("Level");
-        op->completed += [&] { ++completed; };
+        completedWatch = op->completed.Subscribe([&] { ++completed; });
     };
     Step();
     std::int64_t askedIn;
@@ -84,7 +85,7 @@ TEST_P(AsyncLoad, CompletesAtTheEndOfALaterFrame) {
 
 INSTANTIATE_TEST_SUITE_P(When, AsyncLoad,
                          ::testing::Values(When{"InsideUpdate", true}, When{"BetweenFrames", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SceneLoads, UnknownSceneIsLoggedAndAnsweredAsCancelled) {
     engine::LogCapture log;

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Gap{"LongPauseHalfSpeed", 30.0, 0.5f, Time::MAX_DELTA, Time::MAX_DELTA / 2},
                       Gap{"Paused", 0.02, 0, 0.02f, 0}, Gap{"DoubleSpeed", 0.02, 2, 0.02f, 0.04f},
                       Gap{"NoTimeAtAll", 0, 1, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Clock, NegativeTimeScaleIsZero) {
     engine::HeadlessPlatform platform;

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Burst{"DownUpDownUp",
                             {'d', 'u', 'd', 'u'},
                             {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Touches, StrayEventsOfUnknownFingersAreIgnored) {
     platform.PointerMove(3, {5, 5});

@@ -267,7 +267,7 @@ TEST_F(DiTest, SignalBusDeclaredSignalsReachSubscribersInOrder) {
         scene.signalBus().Subscribe<SignalScored>([&](const SignalScored& s) { got.push_back(s.points); });
     Subscription second = app.signalBus().Subscribe<SignalScored>([&] { got.push_back(-1); });
     scene.signalBus().Fire(SignalScored{5});  // declared on the parent bus: reaches both
-    scene.signalBus().Unsubscribe(first);
+    first.Reset();
     app.signalBus().Fire(SignalScored{6});
     EXPECT_EQ(got, (std::vector<int>{5, -1, -1}));
 }

@@ -61,11 +61,11 @@ class CameraRig : public testing_support::EngineFixture {
                         Optional<game::CameraZoomHandler>(zoom),
                         Optional<game::CameraOffsetSettings>(offsets), Optional<game::MovementArea>(area));
 
-        input->OnDragStarted += [this] { Log("DragStarted"); };
-        input->OnDragEnded += [this] { Log("DragEnded"); };
-        input->OnDrag += [this](float, engine::Vec2) { Log("Drag"); };
-        input->OnZoomStarted += [this](engine::Vec2) { Log("ZoomStarted"); };
-        input->OnZoom += [this](float, engine::Vec2) { Log("Zoom"); };
+        logged_.push_back(input->OnDragStarted.Subscribe([this] { Log("DragStarted"); }));
+        logged_.push_back(input->OnDragEnded.Subscribe([this] { Log("DragEnded"); }));
+        logged_.push_back(input->OnDrag.Subscribe([this](float, engine::Vec2) { Log("Drag"); }));
+        logged_.push_back(input->OnZoomStarted.Subscribe([this](engine::Vec2) { Log("ZoomStarted"); }));
+        logged_.push_back(input->OnZoom.Subscribe([this](float, engine::Vec2) { Log("Zoom"); }));
     }
 
     // A world-blocking interface panel over a rectangle of screen pixels, on its own unscaled canvas.
@@ -113,6 +113,7 @@ class CameraRig : public testing_support::EngineFixture {
     game::CameraZoomHandler* zoom = nullptr;
     game::CameraDragHandler* drag = nullptr;
     std::vector<std::string> events;
+    std::vector<engine::Subscription> logged_;
 };
 
 using Events = std::vector<std::string>;

@@ -253,8 +253,7 @@ TEST_F(CameraTest, ANewTouchAndDragStopsTheGlideAtOnce) {
 TEST_F(CameraTest, AHugeFrameAfterAPauseCannotFlingTheGlidePastTheMap) {
     SetCamPos({0, 0});
     drag->HoldDrag(80, {-1, 0});
-    // Start the glide as a release would.
-    input->OnDragEnded.Invoke();
+    drag->ReleaseDrag();
     ASSERT_TRUE(drag->IsInertiaRunning());
     drag->StepInertia(1e6f);
     EXPECT_TRUE(Finite(CamPos()));

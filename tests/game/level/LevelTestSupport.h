@@ -69,11 +69,6 @@ inline game::CollectableObject* MakeObject(const std::string& id, const game::Co
 // Records the completion calls of the registry.
 class RecordingCompletion : public game::ILevelCompletionHandler {
   public:
-    engine::Event<>& OnLevelFinished() override { return finished_; }
-    engine::Event<>& OnLevelSuccess() override { return success_; }
-    engine::Event<>& OnLevelLose() override { return lose_; }
-    engine::Event<>& OnStageStarted() override { return stageStarted_; }
-    engine::Event<>& OnStageCompleted() override { return stageCompleted_; }
     bool IsFinished() const override { return completions > 0; }
     bool IsSuccessed() const override { return completions > 0; }
     void CompleteLevel() override {
@@ -85,9 +80,6 @@ class RecordingCompletion : public game::ILevelCompletionHandler {
 
     int completions = 0;
     std::function<void()> onComplete;
-
-  private:
-    engine::Event<> finished_, success_, lose_, stageStarted_, stageCompleted_;
 };
 
 // Windows controller double: records each window asked for and the game time of the request.

@@ -27,20 +27,12 @@ namespace activation_test {
 
 class FakeCompletion : public game::ILevelCompletionHandler {
   public:
-    engine::Event<>& OnLevelFinished() override { return finished_; }
-    engine::Event<>& OnLevelSuccess() override { return success_; }
-    engine::Event<>& OnLevelLose() override { return lose_; }
-    engine::Event<>& OnStageStarted() override { return stageStarted_; }
-    engine::Event<>& OnStageCompleted() override { return stageCompleted_; }
     bool IsFinished() const override { return completed > 0; }
     bool IsSuccessed() const override { return completed > 0; }
     void CompleteLevel() override { ++completed; }
     void CompleteStage() override {}
     void FailLevel() override {}
     int completed = 0;
-
-  private:
-    engine::Event<> finished_, success_, lose_, stageStarted_, stageCompleted_;
 };
 
 // A map root with a 40 x 30 background and a grid of cells, each holding hidden objects; the main camera

@@ -154,7 +154,8 @@ TEST_F(ItemActivationTest, ObjectOutsideEveryActiveCellCanBeCollectedWithoutHarm
     EXPECT_EQ(registry->TotalCount(), 3);
     EXPECT_TRUE(stray->gameObject().activeSelf());  // never hidden by activation
     int collectedEvents = 0;
-    registry->OnObjectCollected += [&](game::CollectableObject*) { ++collectedEvents; };
+    auto collectedWatch =
+        registry->OnObjectCollected.Subscribe([&](game::CollectableObject*) { ++collectedEvents; });
     stray->OnTouched();             // a booster
     EXPECT_EQ(collectedEvents, 1);  // listeners after activation still ran
     EXPECT_EQ(registry->CollectedCount(), 1);

@@ -34,10 +34,10 @@ TEST(LevelCompletionHandlerTest, EndsOnceWithFlagsSetBeforeTheEvents) {
     for (const Case& c : cases) {
         LevelCompletionHandler handler;
         std::vector<std::string> order;
-        handler.OnLevelFinished().Add(
+        auto finished = handler.OnLevelFinished.Subscribe(
             [&] { order.push_back(handler.IsSuccessed() ? "finished won" : "finished lost"); });
-        handler.OnLevelSuccess().Add([&] { order.push_back("success"); });
-        handler.OnLevelLose().Add([&] { order.push_back("lose"); });
+        auto success = handler.OnLevelSuccess.Subscribe([&] { order.push_back("success"); });
+        auto lose = handler.OnLevelLose.Subscribe([&] { order.push_back("lose"); });
         if (c.success) {
             handler.CompleteLevel();
             handler.CompleteLevel();  // the last pick and the button in one frame
@@ -52,7 +52,7 @@ TEST(LevelCompletionHandlerTest, EndsOnceWithFlagsSetBeforeTheEvents) {
     }
     LevelCompletionHandler handler;
     int stages = 0;
-    handler.OnStageCompleted().Add([&] { ++stages; });
+    auto stage = handler.OnStageCompleted.Subscribe([&] { ++stages; });
     handler.CompleteStage();
     EXPECT_EQ(stages, 1);
     EXPECT_FALSE(handler.IsFinished());

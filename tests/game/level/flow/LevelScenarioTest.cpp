@@ -80,12 +80,13 @@ class LevelScenarioTest : public LevelFixture {
         registry = context.Resolve<CollectableObjectsList>();
         completion = context.Resolve<ILevelCompletionHandler>();
         events.clear();
-        registry->OnObjectCollected.Add(
-            [this](CollectableObject* o) { events.push_back("collected " + o->Id()); });
-        registry->OnObjectsCountChanged.Add(
-            [this] { events.push_back("count " + std::to_string(registry->CollectedCount())); });
-        completion->OnLevelFinished().Add([this] { events.push_back("finished"); });
-        completion->OnLevelSuccess().Add([this] { events.push_back("success"); });
+        recorded.clear();
+        recorded.push_back(registry->OnObjectCollected.Subscribe(
+            [this](CollectableObject* o) { events.push_back("collected " + o->Id()); }));
+        recorded.push_back(registry->OnObjectsCountChanged.Subscribe(
+            [this] { events.push_back("count " + std::to_string(registry->CollectedCount())); }));
+        recorded.push_back(completion->OnLevelFinished.Subscribe([this] { events.push_back("finished"); }));
+        recorded.push_back(completion->OnLevelSuccess.Subscribe([this] { events.push_back("success"); }));
     }
 
     // Taps objects on the field, as a player would, waiting for replacements when none is shown; stops
@@ -136,6 +137,7 @@ class LevelScenarioTest : public LevelFixture {
     ILevelCompletionHandler* completion = nullptr;
     InputHandler* input = nullptr;
     std::vector<std::string> events;
+    std::vector<engine::Subscription> recorded;
     float lastPickTime = 0;
 };
 

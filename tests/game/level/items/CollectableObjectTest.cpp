@@ -44,7 +44,7 @@ class FixedTarget : public game::ICollectTargetProvider {
 TEST_F(PickTest, TapPicksThroughThePressPathAndSavesTheId) {
     auto* obj = MakeObject("cup_1", kind, {1, 1, 0});
     int picked = 0;
-    obj->OnPicked.Add([&](CollectableObject*) { ++picked; });
+    auto pickWatch = obj->OnPicked.Subscribe([&](CollectableObject*) { ++picked; });
     TapObject(obj);
     EXPECT_EQ(picked, 1);
     EXPECT_TRUE(obj->IsPicked());

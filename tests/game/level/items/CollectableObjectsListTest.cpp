@@ -49,7 +49,7 @@ TEST_F(RegistryTest, SecondIconAssetOfTheSameNameIsOneKindAndBothPicksCount) {
     EXPECT_EQ(registry->GetItemData(iconA2), registry->ItemsList()[0].Data.get());
 
     int kindCompleted = 0;
-    registry->ItemsList()[0].Data->OnItemsCollected.Add([&] { ++kindCompleted; });
+    auto kindWatch = registry->ItemsList()[0].Data->OnItemsCollected.Subscribe([&] { ++kindCompleted; });
     b->OnTouched();
     a->OnTouched();
     EXPECT_EQ(registry->ItemsList()[0].Data->CollectedCount(), 2);
@@ -81,17 +81,17 @@ TEST_F(RegistryTest, LastPickRaisesEverythingInOrderAndCompletesOnce) {
 
     std::vector<std::string> order;
     auto* data = registry->GetItemData(b);
-    data->OnCountChanged.Add(
+    auto countWatch = data->OnCountChanged.Subscribe(
         [&](int c, int t) { order.push_back("count " + std::to_string(c) + "/" + std::to_string(t)); });
-    data->OnItemsCollected.Add([&] { order.push_back("kind complete"); });
-    registry->OnAllObjectsCollected.Add([&] { order.push_back("all collected"); });
-    registry->OnObjectCollected.Add([&](CollectableObject* o) {
+    auto kindWatch = data->OnItemsCollected.Subscribe([&] { order.push_back("kind complete"); });
+    auto allWatch = registry->OnAllObjectsCollected.Subscribe([&] { order.push_back("all collected"); });
+    auto collectedWatch = registry->OnObjectCollected.Subscribe([&](CollectableObject* o) {
         order.push_back("collected " + o->Id() + (o->IsPicked() ? " picked" : ""));
     });
-    registry->OnObjectsCountChanged.Add(
+    auto objectsWatch = registry->OnObjectsCountChanged.Subscribe(
         [&] { order.push_back("objects " + std::to_string(registry->CollectedCount())); });
     completion.onComplete = [&] { order.push_back("complete level"); };
-    b->OnPicked.Add([&](CollectableObject*) { order.push_back("picked b"); });
+    auto pickWatch = b->OnPicked.Subscribe([&](CollectableObject*) { order.push_back("picked b"); });
 
     a->OnTouched();
     EXPECT_EQ(registry->CurrentActive.size(), 1u);
@@ -121,9 +121,9 @@ TEST_F(RegistryTest, SavedObjectsStartCollectedAndSilent) {
     auto* b1 = MakeObject("b1", kindB);
     auto* b2 = MakeObject("b2", kindB);
     int countChanges = 0;
-    registry->OnObjectsCountChanged.Add([&] { ++countChanges; });
+    auto countWatch = registry->OnObjectsCountChanged.Subscribe([&] { ++countChanges; });
     int pickedA = 0;
-    a1->OnPicked.Add([&](CollectableObject*) { ++pickedA; });
+    auto pickWatch = a1->OnPicked.Subscribe([&](CollectableObject*) { ++pickedA; });
     Register({a1, a2, b1, b2});
 
     EXPECT_EQ(countChanges, 1);  // registration reports once
@@ -137,8 +137,8 @@ TEST_F(RegistryTest, SavedObjectsStartCollectedAndSilent) {
     EXPECT_FALSE(registry->GetItemData(a1)->IsFinished());  // complete in the save: never announced
 
     int kindADone = 0, all = 0;
-    registry->GetItemData(a1)->OnItemsCollected.Add([&] { ++kindADone; });
-    registry->OnAllObjectsCollected.Add([&] { ++all; });
+    auto kindWatch = registry->GetItemData(a1)->OnItemsCollected.Subscribe([&] { ++kindADone; });
+    auto allWatch = registry->OnAllObjectsCollected.Subscribe([&] { ++all; });
     a1->OnTouched();  // already picked
     b2->OnTouched();
     EXPECT_EQ(pickedA, 0);
@@ -149,7 +149,7 @@ TEST_F(RegistryTest, SavedObjectsStartCollectedAndSilent) {
 
 TEST_F(RegistryTest, EmptyLevelNeverCompletesByItself) {
     int countChanges = 0;
-    registry->OnObjectsCountChanged.Add([&] { ++countChanges; });
+    auto countWatch = registry->OnObjectsCountChanged.Subscribe([&] { ++countChanges; });
     Register({});
     EXPECT_EQ(registry->TotalCount(), 0);
     EXPECT_EQ(registry->CollectedPercent(), 0.0f);

@@ -34,7 +34,7 @@ class WrongTapTest : public testing_support::EngineFixture {
         if (withInput) input = game::InputHandler::CreateOverlay(canvas->rectTransform());
         effect = game::WrongTapEffect::Create(canvas->rectTransform());
         effect->Construct(logic, engine::Optional<game::InputHandler>(input));
-        logic.PlayTap += [this] { ++taps; };
+        tapCount = logic.PlayTap.Subscribe([this] { ++taps; });
 
         background = SceneObject::Create("Map");
         background->AddComponent<SpriteRenderer>();
@@ -57,6 +57,7 @@ class WrongTapTest : public testing_support::EngineFixture {
     SceneObject* background = nullptr;
     game::WrongObject* wrong = nullptr;
     int taps = 0;
+    engine::Subscription tapCount;
 };
 
 TEST_F(WrongTapTest, QuickTapPlaysOneBurstAtTheTapPoint) {

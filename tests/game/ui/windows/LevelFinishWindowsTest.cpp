@@ -13,6 +13,12 @@ namespace {
 
 using windows_test::WindowsFixture;
 
+// Raises single events, as no real finish does, to reach the opener's other paths.
+struct RaisingHandler : game::LevelCompletionHandler {
+    void RaiseSuccess() { Raise(OnLevelSuccess); }
+    void RaiseLose() { Raise(OnLevelLose); }
+};
+
 class LevelFinishWindowsTest : public WindowsFixture {
   protected:
     LevelFinishWindowsTest() {
@@ -34,7 +40,7 @@ class LevelFinishWindowsTest : public WindowsFixture {
         return w && w->IsOpened();
     }
 
-    game::LevelCompletionHandler handler;
+    RaisingHandler handler;
     std::shared_ptr<game::WindowData> win, lose;
 };
 
@@ -47,7 +53,7 @@ TEST_F(LevelFinishWindowsTest, WinScreenOpensAfterTheDelayInRealTimeAndALaterLos
     StepTime(0.0625f);
     EXPECT_TRUE(IsOpen(win));
     // A lose after the win (a second handler run is ignored anyway) cannot reach the unsubscribed opener.
-    handler.OnLevelLose().Invoke();
+    handler.RaiseLose();
     StepTime(1);
     EXPECT_FALSE(IsOpen(lose));
 }
@@ -63,8 +69,8 @@ TEST_F(LevelFinishWindowsTest, LosePathOpensTheLoseScreenOnly) {
 TEST_F(LevelFinishWindowsTest, MissingScreenKeepsListeningAndDestroyDropsThePendingOpen) {
     auto* opener = MakeOpener(1);
     opener->_winScreen = nullptr;
-    handler.OnLevelSuccess().Invoke();  // nothing to open: still subscribed
-    handler.OnLevelLose().Invoke();     // opens the lose screen after the delay...
+    handler.RaiseSuccess();  // nothing to open: still subscribed
+    handler.RaiseLose();     // opens the lose screen after the delay...
     engine::SceneObject::Destroy(&opener->gameObject());
     StepTime(2);
     EXPECT_FALSE(IsOpen(lose));  // ...unless the component is destroyed first
