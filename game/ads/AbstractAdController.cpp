@@ -33,17 +33,17 @@ bool AbstractAdController::CanShowInterstitial(AdFailReason& failReason) {
 bool AbstractAdController::RequestInterstitial(const std::string& placement) {
     if (!CanShowInterstitial()) return false;
     std::string p = placement;
-    _onInterstitialRequested.Invoke(p);
+    Raise(OnInterstitialRequested, p);
     return true;
 }
 
 bool AbstractAdController::ShowInterstitial(const std::string& placement) {
     // Handlers may show another advert: they get their own copy of the placement.
     std::string p = placement;
-    _onBeforeShowInterstitial.Invoke(p);
+    Raise(OnBeforeShowInterstitial, p);
     AdFailReason reason = AdFailReason::Unknown;
     if (!CanShowInterstitial(reason)) {
-        _onInterstitialShowFailed.Invoke(p, reason);
+        Raise(OnInterstitialShowFailed, p, reason);
         return false;
     }
     _lastInterstitialPlacement = p;
@@ -56,13 +56,13 @@ void AbstractAdController::OnInterClosed() {
     _isFullscreenAdOpened = false;
     _adTimer.OnInterstitialShow();
     std::string p = _lastInterstitialPlacement;
-    _onInterstitialClose.Invoke(p);
+    Raise(OnInterstitialClose, p);
 }
 
 void AbstractAdController::OnInterShowFail(AdFailReason reason) {
     _isFullscreenAdOpened = false;
     std::string p = _lastInterstitialPlacement;
-    _onInterstitialShowFailed.Invoke(p, reason);
+    Raise(OnInterstitialShowFailed, p, reason);
 }
 
 bool AbstractAdController::CanShowRv(AdFailReason& failReason) {
@@ -80,10 +80,10 @@ bool AbstractAdController::CanShowRv(AdFailReason& failReason) {
 
 bool AbstractAdController::ShowRv(const std::string& placement) {
     std::string p = placement;
-    _onBeforeShowRv.Invoke(p);
+    Raise(OnBeforeShowRv, p);
     AdFailReason reason = AdFailReason::Unknown;
     if (!CanShowRv(reason)) {
-        _onRvShowFailed.Invoke(p, reason);
+        Raise(OnRvShowFailed, p, reason);
         return false;
     }
     _lastRvPlacement = p;
@@ -96,20 +96,20 @@ void AbstractAdController::OnRvClosed(bool isSuccess) {
     _isFullscreenAdOpened = false;
     _adTimer.OnRvShow(isSuccess);
     std::string p = _lastRvPlacement;
-    _onRvShown.Invoke(isSuccess, p);
+    Raise(OnRvShown, isSuccess, p);
 }
 
 void AbstractAdController::OnRvShowFail(AdFailReason reason) {
     _isFullscreenAdOpened = false;
     std::string p = _lastRvPlacement;
-    _onRvShowFailed.Invoke(p, reason);
+    Raise(OnRvShowFailed, p, reason);
 }
 
 bool AbstractAdController::ShowBanner(const std::string& placement) {
     // No internet: refused silently.
     if (!HasInternetConnection()) return false;
     std::string p = placement;
-    _onBeforeShowBanner.Invoke(p);
+    Raise(OnBeforeShowBanner, p);
     _lastBannerPlacement = p;
     StartBanner(p);
     return true;
@@ -117,29 +117,29 @@ bool AbstractAdController::ShowBanner(const std::string& placement) {
 
 void AbstractAdController::HideBanner() {
     std::string p = _lastBannerPlacement;
-    _onBeforeHideBanner.Invoke(p);
+    Raise(OnBeforeHideBanner, p);
     StopBanner();
 }
 
 void AbstractAdController::BannerHeightChanged() {
-    _onBannerHeightChanged.Invoke();
+    Raise(OnBannerHeightChanged);
 }
 
 void AbstractAdController::OnBannerShowed() {
     _isBannerShown = true;
     std::string p = _lastBannerPlacement;
-    _onBannerShow.Invoke(p);
+    Raise(OnBannerShow, p);
 }
 
 void AbstractAdController::OnBannerHided() {
     _isBannerShown = false;
     std::string p = _lastBannerPlacement;
-    _onBannerHide.Invoke(p);
+    Raise(OnBannerHide, p);
 }
 
 void AbstractAdController::OnBannerShowFail(AdFailReason reason) {
     std::string p = _lastBannerPlacement;
-    _onBannerShowFailed.Invoke(p, reason);
+    Raise(OnBannerShowFailed, p, reason);
 }
 
 }  // namespace game

@@ -17,20 +17,6 @@ class AbstractAdController : public IAdController {
   public:
     explicit AbstractAdController(IAdTimer& adTimer) : _adTimer(adTimer) {}
 
-    PlacementEvent& OnInterstitialRequested() override { return _onInterstitialRequested; }
-    PlacementEvent& OnBeforeShowInterstitial() override { return _onBeforeShowInterstitial; }
-    FailEvent& OnInterstitialShowFailed() override { return _onInterstitialShowFailed; }
-    PlacementEvent& OnInterstitialClose() override { return _onInterstitialClose; }
-    PlacementEvent& OnBeforeShowRv() override { return _onBeforeShowRv; }
-    FailEvent& OnRvShowFailed() override { return _onRvShowFailed; }
-    RvShownEvent& OnRvShown() override { return _onRvShown; }
-    PlacementEvent& OnBeforeShowBanner() override { return _onBeforeShowBanner; }
-    FailEvent& OnBannerShowFailed() override { return _onBannerShowFailed; }
-    PlacementEvent& OnBannerShow() override { return _onBannerShow; }
-    PlacementEvent& OnBeforeHideBanner() override { return _onBeforeHideBanner; }
-    PlacementEvent& OnBannerHide() override { return _onBannerHide; }
-    engine::Event<>& OnBannerHeightChanged() override { return _onBannerHeightChanged; }
-
     bool IsBannerShown() const override { return _isBannerShown; }
     bool CanShowInterstitial() override;
     bool HasInternetConnection() override;
@@ -71,12 +57,6 @@ class AbstractAdController : public IAdController {
     void SetFullscreenAdOpened(bool opened) { _isFullscreenAdOpened = opened; }
 
   private:
-    PlacementEvent _onInterstitialRequested, _onBeforeShowInterstitial, _onInterstitialClose, _onBeforeShowRv,
-        _onBeforeShowBanner, _onBannerShow, _onBeforeHideBanner, _onBannerHide;
-    FailEvent _onInterstitialShowFailed, _onRvShowFailed, _onBannerShowFailed;
-    RvShownEvent _onRvShown;
-    engine::Event<> _onBannerHeightChanged;
-
     IAdTimer& _adTimer;
     std::string _lastInterstitialPlacement, _lastRvPlacement, _lastBannerPlacement;
     bool _isBannerShown = false;

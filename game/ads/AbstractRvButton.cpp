@@ -21,14 +21,14 @@ void AbstractRvButton::OnDisable() {
 void AbstractRvButton::Listen() {
     if (!Controller) return;
     *_waiting = true;
-    _shown = Controller->OnRvShown().Subscribe([this](bool earned, const std::string&) {
+    _shown = Controller->OnRvShown.Subscribe([this](bool earned, const std::string&) {
         if (*_inShow) {
             *_earlyAnswer = earned;
             return;
         }
         Finish(earned);
     });
-    _failed = Controller->OnRvShowFailed().Subscribe([this](const std::string&, AdFailReason) {
+    _failed = Controller->OnRvShowFailed.Subscribe([this](const std::string&, AdFailReason) {
         if (*_inShow) {
             *_earlyAnswer = false;
             return;
@@ -46,9 +46,9 @@ void AbstractRvButton::StopListening() {
 void AbstractRvButton::Finish(bool earned) {
     StopListening();
     if (earned)
-        OnRewardApplied.Invoke();
+        OnRewardApplied.Raise();
     else
-        OnRewardNotApplied.Invoke();
+        OnRewardNotApplied.Raise();
 }
 
 void AbstractRvButton::OnClick() {
@@ -65,10 +65,10 @@ void AbstractRvButton::OnClick() {
     if (!started) {
         if (!wasWaiting) StopListening();
         OnCantShowRv();
-        OnRewardNotApplied.Invoke();
+        OnRewardNotApplied.Raise();
         return;
     }
-    OnClicked.Invoke();
+    OnClicked.Raise();
     if (!self) return;
     if (auto early = *_earlyAnswer) Finish(*early);
 }

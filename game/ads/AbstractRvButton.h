@@ -17,13 +17,16 @@ namespace game {
 // starts, OnClicked; when it closes, OnRewardApplied if the reward was earned, else OnRewardNotApplied.
 // A video that cannot start answers OnRewardNotApplied at once. Without an ad controller every press
 // is answered that way.
-class AbstractRvButton : public engine::Component, public engine::Injectable<AbstractRvButton> {
+class AbstractRvButton : public engine::Component,
+                         public engine::Injectable<AbstractRvButton>,
+                         public engine::EventOwner<AbstractRvButton> {
   public:
     void Construct(engine::Optional<IAdController> controller) { Controller = controller.get(); }
 
-    engine::Event<> OnClicked;
-    engine::Event<> OnRewardApplied;
-    engine::Event<> OnRewardNotApplied;
+    // Raised here and by subclasses (Raise(OnRewardApplied)).
+    engine::Event<AbstractRvButton> OnClicked;
+    engine::Event<AbstractRvButton> OnRewardApplied;
+    engine::Event<AbstractRvButton> OnRewardNotApplied;
 
     std::string Placement;
     // The button pressed; when unset, the button on the same object.

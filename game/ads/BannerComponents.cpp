@@ -20,9 +20,9 @@ void ChangePositionByBanner::Awake() {
 
 void ChangePositionByBanner::OnEnable() {
     if (_adController) {
-        _show = _adController->OnBannerShow().Subscribe([this](const std::string&) { UpdatePosition(); });
-        _hide = _adController->OnBannerHide().Subscribe([this](const std::string&) { UpdatePosition(); });
-        _height = _adController->OnBannerHeightChanged().Subscribe([this] { UpdatePosition(); });
+        _show = _adController->OnBannerShow.Subscribe([this](const std::string&) { UpdatePosition(); });
+        _hide = _adController->OnBannerHide.Subscribe([this](const std::string&) { UpdatePosition(); });
+        _height = _adController->OnBannerHeightChanged.Subscribe([this] { UpdatePosition(); });
     }
     UpdatePosition();
 }

@@ -87,19 +87,19 @@ void FakeAdScreen::SetBannerState(bool state) {
     if (!banner) return;
     banner->SetActive(state);
     if (state)
-        OnBannerShow.Invoke();
+        OnBannerShow.Raise();
     else
-        OnBannerHide.Invoke();
+        OnBannerHide.Raise();
 }
 
 void FakeAdScreen::CloseRv(bool isRewardAccept) {
     if (auto* screen = _fakeRvScreen.Get()) screen->SetActive(false);
-    OnRvClose.Invoke(isRewardAccept);
+    OnRvClose.Raise(isRewardAccept);
 }
 
 void FakeAdScreen::CloseInterstitial() {
     if (auto* screen = _fakeInterstitialScreen.Get()) screen->SetActive(false);
-    OnInterstitialClose.Invoke();
+    OnInterstitialClose.Raise();
 }
 
 void FakeAdScreen::Update() {

@@ -34,10 +34,10 @@ class FakeAdScreen : public engine::Component {
     // Real seconds an untouched screen waits before it closes itself (Close, interstitials).
     float _answerDelay = 1;
 
-    engine::Event<> OnInterstitialClose;
-    engine::Event<bool> OnRvClose;  // reward accepted
-    engine::Event<> OnBannerShow;
-    engine::Event<> OnBannerHide;
+    engine::Event<FakeAdScreen> OnInterstitialClose;
+    engine::Event<FakeAdScreen, bool> OnRvClose;  // reward accepted
+    engine::Event<FakeAdScreen> OnBannerShow;
+    engine::Event<FakeAdScreen> OnBannerHide;
 
     void ShowInterstitial();
     void ShowRv();

@@ -4,7 +4,7 @@ namespace game {
 
 void HogRvButton::OnClick() {
     if (_ticketsData && _currencyManager && _currencyManager->TrySpend(_ticketsData.get(), 1)) {
-        OnRewardApplied.Invoke();
+        Raise(OnRewardApplied);
         return;
     }
     AbstractRvButton::OnClick();

@@ -11,28 +11,30 @@ namespace game {
 // A show returning true started the advert and exactly one completion event (close, shown or
 // show-failed) follows, possibly inside the call when the backend answers at once; false means the
 // show-failed event was already raised (for banners: nothing was raised).
-class IAdController {
+//
+// Implementations raise the events (Raise(OnRvShown, earned, placement)); everyone else subscribes.
+class IAdController : public engine::EventOwner<IAdController> {
   public:
-    using PlacementEvent = engine::Event<const std::string&>;
-    using FailEvent = engine::Event<const std::string&, AdFailReason>;
+    using PlacementEvent = engine::Event<IAdController, const std::string&>;
+    using FailEvent = engine::Event<IAdController, const std::string&, AdFailReason>;
     // (reward earned, placement)
-    using RvShownEvent = engine::Event<bool, const std::string&>;
+    using RvShownEvent = engine::Event<IAdController, bool, const std::string&>;
 
     virtual ~IAdController() = default;
 
-    virtual PlacementEvent& OnInterstitialRequested() = 0;
-    virtual PlacementEvent& OnBeforeShowInterstitial() = 0;
-    virtual FailEvent& OnInterstitialShowFailed() = 0;
-    virtual PlacementEvent& OnInterstitialClose() = 0;
-    virtual PlacementEvent& OnBeforeShowRv() = 0;
-    virtual FailEvent& OnRvShowFailed() = 0;
-    virtual RvShownEvent& OnRvShown() = 0;
-    virtual PlacementEvent& OnBeforeShowBanner() = 0;
-    virtual FailEvent& OnBannerShowFailed() = 0;
-    virtual PlacementEvent& OnBannerShow() = 0;
-    virtual PlacementEvent& OnBeforeHideBanner() = 0;
-    virtual PlacementEvent& OnBannerHide() = 0;
-    virtual engine::Event<>& OnBannerHeightChanged() = 0;
+    PlacementEvent OnInterstitialRequested;
+    PlacementEvent OnBeforeShowInterstitial;
+    FailEvent OnInterstitialShowFailed;
+    PlacementEvent OnInterstitialClose;
+    PlacementEvent OnBeforeShowRv;
+    FailEvent OnRvShowFailed;
+    RvShownEvent OnRvShown;
+    PlacementEvent OnBeforeShowBanner;
+    FailEvent OnBannerShowFailed;
+    PlacementEvent OnBannerShow;
+    PlacementEvent OnBeforeHideBanner;
+    PlacementEvent OnBannerHide;
+    engine::Event<IAdController> OnBannerHeightChanged;
 
     virtual bool IsBannerShown() const = 0;
     // True (and OnInterstitialRequested) when an interstitial could be shown now; false raises nothing.

@@ -8,7 +8,7 @@ namespace game {
 
 // The publisher SDK's adverts. Every Show call answers through its callback exactly once (on the main
 // thread), whether an advert was shown or not.
-class AdvertisementManager {
+class AdvertisementManager : public engine::EventOwner<AdvertisementManager> {
   public:
     virtual ~AdvertisementManager() = default;
 
@@ -24,7 +24,7 @@ class AdvertisementManager {
     virtual void HideBanner() = 0;
     virtual void ShowTestSuite() = 0;
 
-    // Banner height in screen pixels.
+    // Banner height in screen pixels; raised by the implementation.
     engine::Event<AdvertisementManager, float> OnBannerHeightChange;
 };
 

@@ -44,6 +44,7 @@ class ScriptedAdvertisementManager : public AdvertisementManager {
 
     void FinishInterstitial(bool shown) { Fire(pendingInterstitial_, shown); }
     void FinishRewarded(bool earned) { Fire(pendingRewarded_, earned); }
+    void ReportBannerHeight(float height) { Raise(OnBannerHeightChange, height); }
 
   private:
     static bool Next(std::deque<bool>& results, bool fallback) {

@@ -45,19 +45,19 @@ struct Recorder {
                 events.push_back(std::string(name) + "(" + p + "," + game::AdFailReasonName(r) + ")");
             };
         };
-        keep.push_back(c.OnInterstitialRequested().Subscribe(placed("Requested")));
-        keep.push_back(c.OnBeforeShowInterstitial().Subscribe(placed("BeforeInter")));
-        keep.push_back(c.OnInterstitialShowFailed().Subscribe(failed("InterFailed")));
-        keep.push_back(c.OnInterstitialClose().Subscribe(placed("InterClose")));
-        keep.push_back(c.OnBeforeShowRv().Subscribe(placed("BeforeRv")));
-        keep.push_back(c.OnRvShowFailed().Subscribe(failed("RvFailed")));
-        keep.push_back(c.OnRvShown().Subscribe([this](bool earned, const std::string& p) {
+        keep.push_back(c.OnInterstitialRequested.Subscribe(placed("Requested")));
+        keep.push_back(c.OnBeforeShowInterstitial.Subscribe(placed("BeforeInter")));
+        keep.push_back(c.OnInterstitialShowFailed.Subscribe(failed("InterFailed")));
+        keep.push_back(c.OnInterstitialClose.Subscribe(placed("InterClose")));
+        keep.push_back(c.OnBeforeShowRv.Subscribe(placed("BeforeRv")));
+        keep.push_back(c.OnRvShowFailed.Subscribe(failed("RvFailed")));
+        keep.push_back(c.OnRvShown.Subscribe([this](bool earned, const std::string& p) {
             events.push_back(std::string("RvShown(") + (earned ? "true" : "false") + "," + p + ")");
         }));
-        keep.push_back(c.OnBeforeShowBanner().Subscribe(placed("BeforeBanner")));
-        keep.push_back(c.OnBannerShow().Subscribe(placed("BannerShow")));
-        keep.push_back(c.OnBeforeHideBanner().Subscribe(placed("BeforeHideBanner")));
-        keep.push_back(c.OnBannerHide().Subscribe(placed("BannerHide")));
+        keep.push_back(c.OnBeforeShowBanner.Subscribe(placed("BeforeBanner")));
+        keep.push_back(c.OnBannerShow.Subscribe(placed("BannerShow")));
+        keep.push_back(c.OnBeforeHideBanner.Subscribe(placed("BeforeHideBanner")));
+        keep.push_back(c.OnBannerHide.Subscribe(placed("BannerHide")));
     }
 };
 
@@ -190,7 +190,7 @@ TEST_F(SdkAdTest, BannerShowsHidesAndReportsItsHeight) {
     EXPECT_EQ(controller.GetBannerHeight(), 0.0f);
     ASSERT_TRUE(controller.ShowBanner("Menu"));
     EXPECT_TRUE(controller.IsBannerShown());
-    sdk->OnBannerHeightChange.Invoke(120.0f);
+    sdk->ReportBannerHeight(120.0f);
     EXPECT_EQ(controller.GetBannerHeight(), 120.0f);
 
     auto* element = engine::SceneObject::Create("Bottom Bar");
@@ -209,7 +209,7 @@ TEST_F(SdkAdTest, BannerShowsHidesAndReportsItsHeight) {
     EXPECT_EQ(rec.events, (std::vector<std::string>{"BeforeBanner(Menu)", "BannerShow(Menu)",
                                                     "BeforeHideBanner(Menu)", "BannerHide(Menu)"}));
     // Later height reports no longer reach a hidden banner's controller.
-    sdk->OnBannerHeightChange.Invoke(300.0f);
+    sdk->ReportBannerHeight(300.0f);
     EXPECT_EQ(controller.GetBannerHeight(), 120.0f);
 }
 

@@ -114,7 +114,7 @@ TEST_F(RvButtonTest, AWatchedVideoGrantsTheRewardAndAClosedOneDoesNot) {
 
 TEST_F(RvButtonTest, APressWhileAnInterstitialIsOpenIsAnsweredAtOnce) {
     std::vector<std::string> failures;
-    auto failed = controller->OnRvShowFailed().Subscribe([&](const std::string& p, game::AdFailReason r) {
+    auto failed = controller->OnRvShowFailed.Subscribe([&](const std::string& p, game::AdFailReason r) {
         failures.push_back(p + ":" + game::AdFailReasonName(r));
         heard.push_back("failed");
     });
@@ -130,7 +130,7 @@ TEST_F(RvButtonTest, APressWhileAnInterstitialIsOpenIsAnsweredAtOnce) {
 TEST_F(RvButtonTest, ATicketPaysForTheRewardWithoutAVideo) {
     currencies.Add("Tickets", 1);
     std::vector<std::string> asked;
-    auto before = controller->OnBeforeShowRv().Subscribe([&](const std::string& p) { asked.push_back(p); });
+    auto before = controller->OnBeforeShowRv.Subscribe([&](const std::string& p) { asked.push_back(p); });
     button->OnClick();
     EXPECT_EQ(heard, std::vector<std::string>{"applied"});
     EXPECT_TRUE(asked.empty());
