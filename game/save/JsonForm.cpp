@@ -1,5 +1,6 @@
 #include "game/save/JsonForm.h"
 
+#include "engine/core/FloatChars.h"
 #include "engine/core/Log.h"
 #include "game/save/Utf8.h"
 
@@ -41,7 +42,7 @@ void Write(std::string& out, float value) {
         return;
     }
     char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    auto end = engine::FloatToChars(buffer, buffer + sizeof buffer, value).ptr;
     std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     out += text;
     // Keep a number written as a float recognisable as one: 1 is written 1.0.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/FloatChars.h"
+
 namespace game {
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
 std::string Fixed(float value, int decimals, int intDigits) {
     char buffer[64];
     auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+        engine::FloatToChars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
     if (error != std::errc()) return "0";
     std::string text(buffer, end);
     std::size_t point = text.find('.');
