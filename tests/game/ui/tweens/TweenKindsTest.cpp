@@ -7,8 +7,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ui/tweens/ChangePositionToTransformTween.h"
+#include "game/ui/tweens/ChangeRotationTween.h"
 #include "game/ui/tweens/PushPositionTween.h"
 #include "game/ui/tweens/PushRotationTween.h"
 #include "game/ui/tweens/PushScaleTween.h"
@@ -151,6 +153,22 @@ TEST_F(TweenComponentsTest, MoveToTransformLandsOnTheWorldPositionTakenAtExecute
     EXPECT_FALSE(lone->CanBeExecuted());
     EXPECT_EQ(loneEvents.started, 0);
     EXPECT_TRUE(log.Errors().empty());
+}
+
+// From 350 to 10 degrees is a turn of 20 through 0, not 340 back the long way.
+TEST_F(TweenComponentsTest, RotationTurnsTheShortestWay) {
+    auto* object = SceneObject::Create("Dial");
+    auto* t = object->AddComponent<game::ChangeRotationTween>();
+    t->ChangeLocalRotation = true;
+    t->StartValue = {0, 0, 350};
+    t->FinishValue = {0, 0, 10};
+    t->SetDuration(1);
+    t->SetEaseType(engine::Ease::Linear);
+    t->Execute(true);
+    StepTime(0.5f);
+    EXPECT_NEAR(engine::Mathf::Repeat360(object->transform().localRotation() + 180), 180, 1e-3f);
+    StepTime(0.5f);
+    EXPECT_NEAR(engine::Mathf::Repeat360(object->transform().localRotation()), 10, 1e-3f);
 }
 
 }  // namespace
