@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/ui/CanvasGroup.h"
-#include "game/ui/tweens/ValueTween.h"
+#include "game/ui/tweens/PropertyTween.h"
 
 namespace game {
 
 // Fades a canvas group's alpha.
-class CanvasGroupFadeTween : public ValueTween<float> {
+class CanvasGroupFadeTween : public PropertyTween<CanvasGroupFadeTween, engine::CanvasGroup, float> {
   public:
     HOG_CLONEABLE(CanvasGroupFadeTween)
     engine::Ref<engine::CanvasGroup> TargetCanvasGroup;
@@ -13,16 +13,15 @@ class CanvasGroupFadeTween : public ValueTween<float> {
     float EndAlpha = 0;
     bool SetCurrentAlphaAsFinishValue = false;
 
-  protected:
-    bool ResolveTarget() override;
-    bool HasTarget() const override { return static_cast<bool>(TargetCanvasGroup); }
-    engine::SceneObject* LinkObject() const override;
-    float& StartField() override { return StartAlpha; }
-    float& FinishField() override { return EndAlpha; }
-    float Read() const override;
-    void Write(float value) override;
-    bool CaptureFinishFlag() const override { return SetCurrentAlphaAsFinishValue; }
-    void OnCloned(const engine::CloneMap& map) override { TargetCanvasGroup.Remap(map); }
+  private:
+    friend PropertyTween;
+    static constexpr auto TARGET = &CanvasGroupFadeTween::TargetCanvasGroup;
+    static constexpr auto START = &CanvasGroupFadeTween::StartAlpha;
+    static constexpr auto FINISH = &CanvasGroupFadeTween::EndAlpha;
+    static constexpr auto CAPTURE = &CanvasGroupFadeTween::SetCurrentAlphaAsFinishValue;
+    static constexpr const char* MISSING = "There`s no CanvasGroup";
+    float Get(const engine::CanvasGroup& group) const { return group.alpha; }
+    void Set(engine::CanvasGroup& group, float alpha) const { group.alpha = alpha; }
 };
 
 }  // namespace game

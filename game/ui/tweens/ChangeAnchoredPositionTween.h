@@ -1,30 +1,32 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/tweens/ValueTween.h"
+#include "game/ui/tweens/PropertyTween.h"
 
 namespace game {
 
-// Moves an interface rectangle's anchored position (x, y; z is ignored and captured as 0).
-class ChangeAnchoredPositionTween : public ValueTween<engine::Vec3> {
+// Moves an interface rectangle's anchored position (x, y; z is ignored and captured as 0). Left empty,
+// the target is the own object's rect transform; without one the tween never runs, and says nothing.
+class ChangeAnchoredPositionTween
+    : public PropertyTween<ChangeAnchoredPositionTween, engine::RectTransform, engine::Vec3> {
   public:
     HOG_CLONEABLE(ChangeAnchoredPositionTween)
-    // The own object's rect transform when left empty (none when it has none: the tween never runs).
     engine::Ref<engine::RectTransform> TransformToChange;
     engine::Vec3 StartPosition{};
     engine::Vec3 FinishPosition{};
     bool SetCurrentPositionAsFinishValue = false;
 
-  protected:
-    bool ResolveTarget() override;
-    bool HasTarget() const override { return static_cast<bool>(TransformToChange); }
-    engine::SceneObject* LinkObject() const override;
-    engine::Vec3& StartField() override { return StartPosition; }
-    engine::Vec3& FinishField() override { return FinishPosition; }
-    engine::Vec3 Read() const override;
-    void Write(engine::Vec3 value) override;
-    bool CaptureFinishFlag() const override { return SetCurrentPositionAsFinishValue; }
-    void OnCloned(const engine::CloneMap& map) override { TransformToChange.Remap(map); }
+  private:
+    friend PropertyTween;
+    static constexpr auto TARGET = &ChangeAnchoredPositionTween::TransformToChange;
+    static constexpr auto START = &ChangeAnchoredPositionTween::StartPosition;
+    static constexpr auto FINISH = &ChangeAnchoredPositionTween::FinishPosition;
+    static constexpr auto CAPTURE = &ChangeAnchoredPositionTween::SetCurrentPositionAsFinishValue;
+    engine::Vec3 Get(const engine::RectTransform& rect) const {
+        engine::Vec2 p = rect.anchoredPosition();
+        return {p.x, p.y, 0};
+    }
+    void Set(engine::RectTransform& rect, engine::Vec3 p) const { rect.SetAnchoredPosition({p.x, p.y}); }
 };
 
 }  // namespace game

@@ -1,28 +1,24 @@
 #pragma once
-#include "game/ui/tweens/TransformRef.h"
-#include "game/ui/tweens/TweenBase.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/ui/tweens/TransformMotionTween.h"
 
 namespace game {
 
 // Moves a transform onto another one's world position, as a relative, blendable move measured when
-// executed. Ignores the direction; has no values to reset.
-class ChangePositionToTransformTween : public TweenBase {
+// executed.
+class ChangePositionToTransformTween : public TransformMotionTween {
   public:
     HOG_CLONEABLE(ChangePositionToTransformTween)
-    TransformRef TransformToChange;
     // Required.
     TransformRef TargetPosition;
 
-    void ResetValue(bool) override {}
-    void ApplyCurrentValueAsStartValue() override {}
-
   protected:
-    bool ResolveTarget() override;
     bool HasTarget() const override { return TransformToChange && TargetPosition; }
-    engine::SceneObject* LinkObject() const override { return TransformToChange.Object(); }
-    engine::Tween CreateTween(bool straight) override;
+    engine::Tween Build(engine::Transform& t, float duration) override {
+        return engine::TransformTweens::BlendableMoveBy(t, TargetPosition->position() - t.position(), duration);
+    }
     void OnCloned(const engine::CloneMap& map) override {
-        TransformToChange.Remap(map);
+        TransformMotionTween::OnCloned(map);
         TargetPosition.Remap(map);
     }
 };

@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/ui/tweens/PropertyTween.h"
 #include "game/ui/tweens/TransformRef.h"
-#include "game/ui/tweens/ValueTween.h"
 
 namespace game {
 
 // Moves a transform's local position (ChangeLocalPosition) or world position.
-class ChangePositionTween : public ValueTween<engine::Vec3> {
+class ChangePositionTween : public PropertyTween<ChangePositionTween, engine::Transform, engine::Vec3> {
   public:
     HOG_CLONEABLE(ChangePositionTween)
     TransformRef TransformToChange;
@@ -16,16 +17,26 @@ class ChangePositionTween : public ValueTween<engine::Vec3> {
     bool SetCurrentPositionAsFinishValue = false;
 
   protected:
-    bool ResolveTarget() override;
-    bool HasTarget() const override { return static_cast<bool>(TransformToChange); }
-    engine::SceneObject* LinkObject() const override { return TransformToChange.Object(); }
-    engine::Vec3& StartField() override { return StartPosition; }
-    engine::Vec3& FinishField() override { return FinishPosition; }
-    engine::Vec3 Read() const override;
-    void Write(engine::Vec3 value) override;
-    bool CaptureFinishFlag() const override { return SetCurrentPositionAsFinishValue; }
-    engine::Tween Build(engine::Vec3 end, float duration) override;
-    void OnCloned(const engine::CloneMap& map) override { TransformToChange.Remap(map); }
+    // The path to `end`; a jump takes another one.
+    virtual engine::Tween Build(engine::Transform& t, engine::Vec3 end, float duration) {
+        return ChangeLocalPosition ? engine::TransformTweens::LocalMove(t, end, duration)
+                                   : engine::TransformTweens::Move(t, end, duration);
+    }
+
+  private:
+    friend PropertyTween;
+    static constexpr auto TARGET = &ChangePositionTween::TransformToChange;
+    static constexpr auto START = &ChangePositionTween::StartPosition;
+    static constexpr auto FINISH = &ChangePositionTween::FinishPosition;
+    static constexpr auto CAPTURE = &ChangePositionTween::SetCurrentPositionAsFinishValue;
+    engine::Vec3 Get(const engine::Transform& t) const { return ChangeLocalPosition ? t.localPosition() : t.position(); }
+    void Set(engine::Transform& t, engine::Vec3 p) const {
+        if (ChangeLocalPosition) {
+            t.SetLocalPosition(p);
+        } else {
+            t.SetPosition(p);
+        }
+    }
 };
 
 }  // namespace game

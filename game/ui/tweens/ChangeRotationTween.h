@@ -1,13 +1,14 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/ui/tweens/PropertyTween.h"
 #include "game/ui/tweens/TransformRef.h"
-#include "game/ui/tweens/ValueTween.h"
 
 namespace game {
 
 // Turns a transform (local or world rotation) the shortest way. Values are Euler angles in degrees;
 // the scene is flat, so only z turns, and a captured rotation reads 0..360.
-class ChangeRotationTween : public ValueTween<engine::Vec3> {
+class ChangeRotationTween : public PropertyTween<ChangeRotationTween, engine::Transform, engine::Vec3> {
   public:
     HOG_CLONEABLE(ChangeRotationTween)
     TransformRef TransformToChange;
@@ -16,17 +17,26 @@ class ChangeRotationTween : public ValueTween<engine::Vec3> {
     engine::Vec3 FinishValue{};
     bool SetCurrentRotationAsFinishValue = false;
 
-  protected:
-    bool ResolveTarget() override;
-    bool HasTarget() const override { return static_cast<bool>(TransformToChange); }
-    engine::SceneObject* LinkObject() const override { return TransformToChange.Object(); }
-    engine::Vec3& StartField() override { return StartValue; }
-    engine::Vec3& FinishField() override { return FinishValue; }
-    engine::Vec3 Read() const override;
-    void Write(engine::Vec3 value) override;
-    bool CaptureFinishFlag() const override { return SetCurrentRotationAsFinishValue; }
-    engine::Tween Build(engine::Vec3 end, float duration) override;
-    void OnCloned(const engine::CloneMap& map) override { TransformToChange.Remap(map); }
+  private:
+    friend PropertyTween;
+    static constexpr auto TARGET = &ChangeRotationTween::TransformToChange;
+    static constexpr auto START = &ChangeRotationTween::StartValue;
+    static constexpr auto FINISH = &ChangeRotationTween::FinishValue;
+    static constexpr auto CAPTURE = &ChangeRotationTween::SetCurrentRotationAsFinishValue;
+    engine::Vec3 Get(const engine::Transform& t) const {
+        return {0, 0, engine::Mathf::Repeat360(ChangeLocalRotation ? t.localRotation() : t.rotation())};
+    }
+    void Set(engine::Transform& t, engine::Vec3 euler) const {
+        if (ChangeLocalRotation) {
+            t.SetLocalRotation(euler.z);
+        } else {
+            t.SetRotation(euler.z);
+        }
+    }
+    engine::Tween Build(engine::Transform& t, engine::Vec3 end, float duration) {
+        return ChangeLocalRotation ? engine::TransformTweens::LocalRotate(t, end.z, duration, /*shortest*/ true)
+                                   : engine::TransformTweens::Rotate(t, end.z, duration, /*shortest*/ true);
+    }
 };
 
 }  // namespace game

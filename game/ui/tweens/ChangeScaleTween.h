@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/ui/tweens/PropertyTween.h"
 #include "game/ui/tweens/TransformRef.h"
-#include "game/ui/tweens/ValueTween.h"
 
 namespace game {
 
 // Scales a transform (local scale).
-class ChangeScaleTween : public ValueTween<engine::Vec3> {
+class ChangeScaleTween : public PropertyTween<ChangeScaleTween, engine::Transform, engine::Vec3> {
   public:
     HOG_CLONEABLE(ChangeScaleTween)
     TransformRef TransformToChange;
@@ -14,17 +15,17 @@ class ChangeScaleTween : public ValueTween<engine::Vec3> {
     engine::Vec3 FinishScale{};
     bool SetCurrentScaleAsFinishValue = false;
 
-  protected:
-    bool ResolveTarget() override;
-    bool HasTarget() const override { return static_cast<bool>(TransformToChange); }
-    engine::SceneObject* LinkObject() const override { return TransformToChange.Object(); }
-    engine::Vec3& StartField() override { return StartScale; }
-    engine::Vec3& FinishField() override { return FinishScale; }
-    engine::Vec3 Read() const override;
-    void Write(engine::Vec3 value) override;
-    bool CaptureFinishFlag() const override { return SetCurrentScaleAsFinishValue; }
-    engine::Tween Build(engine::Vec3 end, float duration) override;
-    void OnCloned(const engine::CloneMap& map) override { TransformToChange.Remap(map); }
+  private:
+    friend PropertyTween;
+    static constexpr auto TARGET = &ChangeScaleTween::TransformToChange;
+    static constexpr auto START = &ChangeScaleTween::StartScale;
+    static constexpr auto FINISH = &ChangeScaleTween::FinishScale;
+    static constexpr auto CAPTURE = &ChangeScaleTween::SetCurrentScaleAsFinishValue;
+    engine::Vec3 Get(const engine::Transform& t) const { return t.localScale(); }
+    void Set(engine::Transform& t, engine::Vec3 scale) const { t.SetLocalScale(scale); }
+    engine::Tween Build(engine::Transform& t, engine::Vec3 end, float duration) {
+        return engine::TransformTweens::Scale(t, end, duration);
+    }
 };
 
 }  // namespace game

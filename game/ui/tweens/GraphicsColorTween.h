@@ -1,12 +1,12 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
-#include "game/ui/tweens/ValueTween.h"
+#include "game/ui/tweens/PropertyTween.h"
 
 namespace game {
 
 // Tints an interface graphic.
-class GraphicsColorTween : public ValueTween<engine::Color> {
+class GraphicsColorTween : public PropertyTween<GraphicsColorTween, engine::Graphic, engine::Color> {
   public:
     HOG_CLONEABLE(GraphicsColorTween)
     engine::Ref<engine::Graphic> TargetGraphic;
@@ -14,18 +14,15 @@ class GraphicsColorTween : public ValueTween<engine::Color> {
     engine::Color FinishColor = engine::Color::White();
     bool SetCurrentColorAsFinishValue = false;
 
-  protected:
-    bool ResolveTarget() override;
-    bool HasTarget() const override { return static_cast<bool>(TargetGraphic); }
-    engine::SceneObject* LinkObject() const override { return &TargetGraphic->gameObject(); }
-    engine::Color& StartField() override { return StartColor; }
-    engine::Color& FinishField() override { return FinishColor; }
-    engine::Color Read() const override { return TargetGraphic ? TargetGraphic->color : engine::Color{}; }
-    void Write(engine::Color value) override {
-        if (auto* g = TargetGraphic.Get()) g->color = value;
-    }
-    bool CaptureFinishFlag() const override { return SetCurrentColorAsFinishValue; }
-    void OnCloned(const engine::CloneMap& map) override { TargetGraphic.Remap(map); }
+  private:
+    friend PropertyTween;
+    static constexpr auto TARGET = &GraphicsColorTween::TargetGraphic;
+    static constexpr auto START = &GraphicsColorTween::StartColor;
+    static constexpr auto FINISH = &GraphicsColorTween::FinishColor;
+    static constexpr auto CAPTURE = &GraphicsColorTween::SetCurrentColorAsFinishValue;
+    static constexpr const char* MISSING = "There`s no Graphic";
+    engine::Color Get(const engine::Graphic& g) const { return g.color; }
+    void Set(engine::Graphic& g, engine::Color color) const { g.color = color; }
 };
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/ui/Graphic.h"
-#include "game/ui/tweens/ValueTween.h"
+#include "game/ui/tweens/PropertyTween.h"
 
 namespace game {
 
 // Fades the alpha of an interface graphic's colour.
-class GraphicsFadeTween : public ValueTween<float> {
+class GraphicsFadeTween : public PropertyTween<GraphicsFadeTween, engine::Graphic, float> {
   public:
     HOG_CLONEABLE(GraphicsFadeTween)
     engine::Ref<engine::Graphic> TargetGraphic;
@@ -13,18 +13,15 @@ class GraphicsFadeTween : public ValueTween<float> {
     float FinishAlpha = 1;  // minimum 0
     bool SetCurrentColorAsFinishValue = false;
 
-  protected:
-    bool ResolveTarget() override;
-    bool HasTarget() const override { return static_cast<bool>(TargetGraphic); }
-    engine::SceneObject* LinkObject() const override { return &TargetGraphic->gameObject(); }
-    float& StartField() override { return StartAlpha; }
-    float& FinishField() override { return FinishAlpha; }
-    float Read() const override { return TargetGraphic ? TargetGraphic->color.a : 0.0f; }
-    void Write(float value) override {
-        if (auto* g = TargetGraphic.Get()) g->color.a = value;
-    }
-    bool CaptureFinishFlag() const override { return SetCurrentColorAsFinishValue; }
-    void OnCloned(const engine::CloneMap& map) override { TargetGraphic.Remap(map); }
+  private:
+    friend PropertyTween;
+    static constexpr auto TARGET = &GraphicsFadeTween::TargetGraphic;
+    static constexpr auto START = &GraphicsFadeTween::StartAlpha;
+    static constexpr auto FINISH = &GraphicsFadeTween::FinishAlpha;
+    static constexpr auto CAPTURE = &GraphicsFadeTween::SetCurrentColorAsFinishValue;
+    static constexpr const char* MISSING = "There`s no Graphic";
+    float Get(const engine::Graphic& g) const { return g.color.a; }
+    void Set(engine::Graphic& g, float alpha) const { g.color.a = alpha; }
 };
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/ui/Image.h"
-#include "game/ui/tweens/ValueTween.h"
+#include "game/ui/tweens/PropertyTween.h"
 
 namespace game {
 
 // Animates an interface image's fill amount.
-class ImageFillAmountTween : public ValueTween<float> {
+class ImageFillAmountTween : public PropertyTween<ImageFillAmountTween, engine::Image, float> {
   public:
     HOG_CLONEABLE(ImageFillAmountTween)
     engine::Ref<engine::Image> TargetImage;
@@ -13,18 +13,15 @@ class ImageFillAmountTween : public ValueTween<float> {
     float FinishValue = 0;
     bool SetCurrentFillAsFinishValue = false;
 
-  protected:
-    bool ResolveTarget() override;
-    bool HasTarget() const override { return static_cast<bool>(TargetImage); }
-    engine::SceneObject* LinkObject() const override { return &TargetImage->gameObject(); }
-    float& StartField() override { return StartValue; }
-    float& FinishField() override { return FinishValue; }
-    float Read() const override { return TargetImage ? TargetImage->fillAmount() : 0.0f; }
-    void Write(float value) override {
-        if (auto* i = TargetImage.Get()) i->SetFillAmount(value);
-    }
-    bool CaptureFinishFlag() const override { return SetCurrentFillAsFinishValue; }
-    void OnCloned(const engine::CloneMap& map) override { TargetImage.Remap(map); }
+  private:
+    friend PropertyTween;
+    static constexpr auto TARGET = &ImageFillAmountTween::TargetImage;
+    static constexpr auto START = &ImageFillAmountTween::StartValue;
+    static constexpr auto FINISH = &ImageFillAmountTween::FinishValue;
+    static constexpr auto CAPTURE = &ImageFillAmountTween::SetCurrentFillAsFinishValue;
+    static constexpr const char* MISSING = "There`s no Image";
+    float Get(const engine::Image& image) const { return image.fillAmount(); }
+    void Set(engine::Image& image, float fill) const { image.SetFillAmount(fill); }
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/tween/TransformTweens.h"
 #include "game/ui/tweens/ChangePositionTween.h"
 
 namespace game {
@@ -12,7 +13,10 @@ class JumpToPositionTween : public ChangePositionTween {
     int JumpsCount = 0;
 
   protected:
-    engine::Tween Build(engine::Vec3 end, float duration) override;
+    engine::Tween Build(engine::Transform& t, engine::Vec3 end, float duration) override {
+        return ChangeLocalPosition ? engine::TransformTweens::LocalJump(t, end, JumpForce, JumpsCount, duration)
+                                   : engine::TransformTweens::Jump(t, end, JumpForce, JumpsCount, duration);
+    }
 };
 
 }  // namespace game

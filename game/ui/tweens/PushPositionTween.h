@@ -1,27 +1,22 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "game/ui/tweens/TransformRef.h"
-#include "game/ui/tweens/TweenBase.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/ui/tweens/TransformMotionTween.h"
 
 namespace game {
 
-// Punches a transform's position by PushDelta and springs back. Ignores the direction; has no values.
-class PushPositionTween : public TweenBase {
+// Punches a transform's position by PushDelta and springs back.
+class PushPositionTween : public TransformMotionTween {
   public:
     HOG_CLONEABLE(PushPositionTween)
-    TransformRef TransformToChange;
     engine::Vec3 PushDelta{};
     int BounceCount = 0;   // minimum 0
     float Elasticity = 0;  // 0..1
 
-    void ResetValue(bool) override {}
-    void ApplyCurrentValueAsStartValue() override {}
-
   protected:
-    bool ResolveTarget() override;
-    engine::SceneObject* LinkObject() const override { return TransformToChange.Object(); }
-    engine::Tween CreateTween(bool straight) override;
-    void OnCloned(const engine::CloneMap& map) override { TransformToChange.Remap(map); }
+    engine::Tween Build(engine::Transform& t, float duration) override {
+        return engine::TransformTweens::PunchPosition(t, PushDelta, duration, BounceCount, Elasticity);
+    }
 };
 
 }  // namespace game

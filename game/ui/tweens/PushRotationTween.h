@@ -1,27 +1,22 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "game/ui/tweens/TransformRef.h"
-#include "game/ui/tweens/TweenBase.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/ui/tweens/TransformMotionTween.h"
 
 namespace game {
 
 // Punches a transform's rotation by PushDelta degrees (z on a flat scene) and springs back.
-class PushRotationTween : public TweenBase {
+class PushRotationTween : public TransformMotionTween {
   public:
     HOG_CLONEABLE(PushRotationTween)
-    TransformRef TransformToChange;
     engine::Vec3 PushDelta{};
     int BounceCount = 0;
     float Elasticity = 0;  // 0..1
 
-    void ResetValue(bool) override {}
-    void ApplyCurrentValueAsStartValue() override {}
-
   protected:
-    bool ResolveTarget() override;
-    engine::SceneObject* LinkObject() const override { return TransformToChange.Object(); }
-    engine::Tween CreateTween(bool straight) override;
-    void OnCloned(const engine::CloneMap& map) override { TransformToChange.Remap(map); }
+    engine::Tween Build(engine::Transform& t, float duration) override {
+        return engine::TransformTweens::PunchRotation(t, PushDelta.z, duration, BounceCount, Elasticity);
+    }
 };
 
 }  // namespace game

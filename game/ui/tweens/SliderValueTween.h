@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/ui/Slider.h"
-#include "game/ui/tweens/ValueTween.h"
+#include "game/ui/tweens/PropertyTween.h"
 
 namespace game {
 
 // Animates a slider's value (no snapping).
-class SliderValueTween : public ValueTween<float> {
+class SliderValueTween : public PropertyTween<SliderValueTween, engine::Slider, float> {
   public:
     HOG_CLONEABLE(SliderValueTween)
     engine::Ref<engine::Slider> Slider;
@@ -13,18 +13,15 @@ class SliderValueTween : public ValueTween<float> {
     float FinishValue = 0;
     bool SetCurrentAsFinishValue = false;
 
-  protected:
-    bool ResolveTarget() override;
-    bool HasTarget() const override { return static_cast<bool>(Slider); }
-    engine::SceneObject* LinkObject() const override { return &Slider->gameObject(); }
-    float& StartField() override { return StartValue; }
-    float& FinishField() override { return FinishValue; }
-    float Read() const override { return Slider ? Slider->value() : 0.0f; }
-    void Write(float value) override {
-        if (auto* s = Slider.Get()) s->SetValue(value);
-    }
-    bool CaptureFinishFlag() const override { return SetCurrentAsFinishValue; }
-    void OnCloned(const engine::CloneMap& map) override { Slider.Remap(map); }
+  private:
+    friend PropertyTween;
+    static constexpr auto TARGET = &SliderValueTween::Slider;
+    static constexpr auto START = &SliderValueTween::StartValue;
+    static constexpr auto FINISH = &SliderValueTween::FinishValue;
+    static constexpr auto CAPTURE = &SliderValueTween::SetCurrentAsFinishValue;
+    static constexpr const char* MISSING = "There`s no Slider";
+    float Get(const engine::Slider& slider) const { return slider.value(); }
+    void Set(engine::Slider& slider, float value) const { slider.SetValue(value); }
 };
 
 }  // namespace game

@@ -1,11 +1,12 @@
 #pragma once
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/ui/tweens/ValueTween.h"
+#include "game/ui/tweens/PropertyTween.h"
 
 namespace game {
 
 // Fades the alpha of a sprite renderer's colour.
-class SpriteAlphaTween : public ValueTween<float> {
+class SpriteAlphaTween : public PropertyTween<SpriteAlphaTween, engine::SpriteRenderer, float> {
   public:
     HOG_CLONEABLE(SpriteAlphaTween)
     engine::Ref<engine::SpriteRenderer> TargetSprite;
@@ -13,18 +14,19 @@ class SpriteAlphaTween : public ValueTween<float> {
     float EndAlpha = 0;
     bool SetCurrentAlphaAsFinishValue = false;
 
-  protected:
-    bool ResolveTarget() override;
-    bool HasTarget() const override { return static_cast<bool>(TargetSprite); }
-    engine::SceneObject* LinkObject() const override { return &TargetSprite->gameObject(); }
-    float& StartField() override { return StartAlpha; }
-    float& FinishField() override { return EndAlpha; }
-    float Read() const override { return TargetSprite ? TargetSprite->color.a : 0.0f; }
-    void Write(float value) override {
-        if (auto* s = TargetSprite.Get()) s->color.a = value;
+  private:
+    friend PropertyTween;
+    static constexpr auto TARGET = &SpriteAlphaTween::TargetSprite;
+    static constexpr auto START = &SpriteAlphaTween::StartAlpha;
+    static constexpr auto FINISH = &SpriteAlphaTween::EndAlpha;
+    static constexpr auto CAPTURE = &SpriteAlphaTween::SetCurrentAlphaAsFinishValue;
+    // This kind has always logged a plain message of its own rather than the common format.
+    bool ReportMissingTarget() {
+        engine::Log::Error("There`s no Image for tween on " + gameObject().name + "!");
+        return false;
     }
-    bool CaptureFinishFlag() const override { return SetCurrentAlphaAsFinishValue; }
-    void OnCloned(const engine::CloneMap& map) override { TargetSprite.Remap(map); }
+    float Get(const engine::SpriteRenderer& sprite) const { return sprite.color.a; }
+    void Set(engine::SpriteRenderer& sprite, float alpha) const { sprite.color.a = alpha; }
 };
 
 }  // namespace game

@@ -15,7 +15,8 @@ TweenBase::TweenBase(const TweenBase& other)
       LoopSettings(other.LoopSettings),
       ExecutionSettings(other.ExecutionSettings),
       OverrideValueOnAwake(other.OverrideValueOnAwake),
-      ApplyCurrentValueAsStart(other.ApplyCurrentValueAsStart) {}
+      ApplyCurrentValueAsStart(other.ApplyCurrentValueAsStart),
+      runEnd_(other.runEnd_) {}
 
 bool TweenBase::CanBeExecuted() const {
     if (inert_ || !HasTarget()) return false;
@@ -72,7 +73,7 @@ void TweenBase::HookCompletion(engine::Tween& tween) {
         if (!me || !(me->_tween == tween)) return;
         me->OnExecutionCompleted();
     };
-    if (CompletesOnTweenComplete()) {
+    if (runEnd_ == RunEnd::OnTweenComplete) {
         tween.OnComplete(report);
     } else {
         killCallback_ = tween.SubscribeKill(report);
@@ -87,10 +88,6 @@ void TweenBase::ReleaseTween() {
     _tween = engine::Tween();
     // A stopped (rewound, paused) tween would otherwise wait for its link to die.
     if (!old.IsPlaying()) old.Kill(false);
-}
-
-engine::SceneObject* TweenBase::LinkObject() const {
-    return &gameObject();
 }
 
 void TweenBase::Awake() {

@@ -16,12 +16,20 @@ namespace game {
 
 class TweenExtension;
 
-// One animated property of one target. Kinds differ only in their target and their engine tween:
-// a kind resolves its target when created, says whether it has one, and builds the engine tween
-// toward an end value; everything else (settings, run rules, completion) is shared here.
+// One animation of one target. Kinds differ only in their target and their engine tween: a kind
+// resolves its target when created, says whether it has one, and builds the engine tween toward an end
+// value; everything else (settings, run rules, completion) is shared here. Kinds with start and finish
+// values are declared on PropertyTween, motions of a transform on TransformMotionTween.
+//
+// Completion has one rule: a run ends when its engine tween is killed. That covers the kill after the
+// last loop, Kill() and the death of the linked object, so each of them reports completion. A kind made
+// with RunEnd::OnTweenComplete hears the engine tween's own completion instead, so a kill reports
+// nothing (the scale punch, which content relies on staying silent when its object is switched off).
 class TweenBase : public Executable {
   public:
-    TweenBase() = default;
+    enum class RunEnd : std::uint8_t { OnTweenKill, OnTweenComplete };
+
+    explicit TweenBase(RunEnd runEnd = RunEnd::OnTweenKill) : runEnd_(runEnd) {}
     // A copy keeps the configuration, not the running engine tween.
     TweenBase(const TweenBase& other);
 
@@ -85,7 +93,7 @@ class TweenBase : public Executable {
     // ---- what a kind supplies
     // Finds the target (configured field, else the own object's component); false (after logging)
     // leaves the tween inert.
-    virtual bool ResolveTarget() { return true; }
+    virtual bool ResolveTarget() = 0;
     // Whether the kind's target (and whatever else it needs) is present.
     virtual bool HasTarget() const { return true; }
     // The kind's part of the creation check: copy the target's value into the finish value when its
@@ -94,9 +102,7 @@ class TweenBase : public Executable {
     // The engine tween of this kind toward the end of a run in that direction, over Duration().
     virtual engine::Tween CreateTween(bool straight) = 0;
     // The object the engine tween is linked to (it dies with it): the target's.
-    virtual engine::SceneObject* LinkObject() const;
-    // Completion is heard on the engine tween's completion instead of its kill (a kill reports nothing).
-    virtual bool CompletesOnTweenComplete() const { return false; }
+    virtual engine::SceneObject* LinkObject() const = 0;
 
     // The kind's class name without namespace, for messages.
     std::string ClassName() const;
@@ -112,6 +118,7 @@ class TweenBase : public Executable {
     void EnsureCreated();
 
     engine::Subscription killCallback_;
+    RunEnd runEnd_;
     bool created_ = false;
     bool inert_ = false;
 };
