@@ -60,13 +60,10 @@ int main(int argc, char** argv) {
     engine::Vec2 size{static_cast<float>(o.width), static_cast<float>(o.height)};
     std::unique_ptr<engine::IRenderer> offscreen;
     std::unique_ptr<engine::IPlatform> platform;
-    engine::HeadlessPlatform* headless = nullptr;
     bool useHeadless = o.headless || o.autoplay.has_value();
     if (useHeadless) {
         if (!o.screenshot.empty()) offscreen = engine::CreateOffscreenRenderer(size);
-        auto h = std::make_unique<engine::HeadlessPlatform>(size, offscreen.get());
-        headless = h.get();
-        platform = std::move(h);
+        platform = std::make_unique<engine::HeadlessPlatform>(size, offscreen.get());
     } else {
         engine::SdlOptions so;
         so.size = size;
@@ -84,7 +81,8 @@ int main(int argc, char** argv) {
         gameOptions.seedGiven = o.seedGiven;
         gameOptions.startLevel = o.level;
         gameOptions.autoplay = o.autoplay.value_or(-1);
-        gameOptions.bot = headless;
+        // The bot touches through the backend's pointer injection, like a replay would.
+        if (o.autoplay) gameOptions.botPointers = &platform->Pointers();
         gameOptions.ads = game::ParseAdsMode(o.ads).value_or(game::AdsMode::Watch);
         // Nobody touches the advert screens of a headless run without the bot: they answer by themselves.
         gameOptions.adsAnswerThemselves = useHeadless && !o.autoplay;

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class IPointerInjector;
+
 // A raw pointer report from the platform: a finger (or the mouse as finger) going down, moving, lifting.
 struct PointerEvent {
     enum class Type { Down, Move, Up, Cancel };
@@ -46,6 +48,9 @@ class IPlatform {
     virtual bool InternetReachable() const { return true; }
     // Paces the loop to the display (or does nothing headless).
     virtual void WaitForNextFrame(int targetFrameRate) {}
+
+    // Where pointers that are not the device's go in (bots, replays); they arrive at the next poll.
+    virtual IPointerInjector& Pointers() = 0;
 
     virtual IRenderer& Renderer() = 0;
     virtual IAudio& Audio() = 0;

@@ -7,14 +7,15 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
+#include "engine/input/PointerInjector.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/FakeAdScreen.h"
+#include "game/camera/CameraDragHandler.h"
 #include "game/level/flow/ILevelCompletionHandler.h"
 #include "game/level/items/CollectableObject.h"
 #include "game/level/items/CollectableObjectsList.h"
@@ -50,8 +51,8 @@ Vec2 ScreenCentreOf(RectTransform& rt) {
 }
 }  // namespace
 
-AutoPlayer::AutoPlayer(HeadlessPlatform& platform, int levelsToComplete, AdsMode ads)
-    : platform_(platform), target_(levelsToComplete), ads_(ads) {}
+AutoPlayer::AutoPlayer(IPointerInjector& pointers, int levelsToComplete, AdsMode ads, int stuckFrames)
+    : pointers_(pointers), target_(levelsToComplete), ads_(ads), stuckFrames_(stuckFrames) {}
 
 void AutoPlayer::TapButton(Button& button) {
     if (auto* rt = button.gameObject().GetComponent<RectTransform>()) StartTap(ScreenCentreOf(*rt));
@@ -116,25 +117,25 @@ void AutoPlayer::StepGesture() {
     switch (gesture_) {
         case Gesture::Tap:
             if (f == 0) {
-                platform_.PointerDown(FINGER_A, from_);
+                pointers_.PointerDown(FINGER_A, from_);
             } else {
-                platform_.PointerUp(FINGER_A, from_);
+                pointers_.PointerUp(FINGER_A, from_);
                 gesture_ = Gesture::None;
                 cooldown_ = 3;
             }
             break;
         case Gesture::Drag:
             if (f == 0) {
-                platform_.PointerDown(FINGER_A, from_);
+                pointers_.PointerDown(FINGER_A, from_);
             } else if (f <= gestureFrames_) {
                 // Slow to a stop at the end: the glide after release starts from the last frame's speed.
                 float t = static_cast<float>(f) / gestureFrames_;
                 float eased = 1 - (1 - t) * (1 - t) * (1 - t);
-                platform_.PointerMove(FINGER_A, Vec2::Lerp(from_, to_, eased));
+                pointers_.PointerMove(FINGER_A, Vec2::Lerp(from_, to_, eased));
             } else if (f <= gestureFrames_ + 3) {
                 // Rest the finger so the release carries no speed into the glide.
             } else {
-                platform_.PointerUp(FINGER_A, to_);
+                pointers_.PointerUp(FINGER_A, to_);
                 gesture_ = Gesture::None;
                 cooldown_ = 2;
             }
@@ -144,14 +145,14 @@ void AutoPlayer::StepGesture() {
             float spread = spreadFrom_ + (spreadTo_ - spreadFrom_) * t;
             Vec2 a = from_ - Vec2{spread, 0}, b = from_ + Vec2{spread, 0};
             if (f == 0) {
-                platform_.PointerDown(FINGER_A, a);
-                platform_.PointerDown(FINGER_B, b);
+                pointers_.PointerDown(FINGER_A, a);
+                pointers_.PointerDown(FINGER_B, b);
             } else if (f <= gestureFrames_) {
-                platform_.PointerMove(FINGER_A, a);
-                platform_.PointerMove(FINGER_B, b);
+                pointers_.PointerMove(FINGER_A, a);
+                pointers_.PointerMove(FINGER_B, b);
             } else {
-                platform_.PointerUp(FINGER_A, a);
-                platform_.PointerUp(FINGER_B, b);
+                pointers_.PointerUp(FINGER_A, a);
+                pointers_.PointerUp(FINGER_B, b);
                 gesture_ = Gesture::None;
                 cooldown_ = 2;
             }
@@ -181,15 +182,8 @@ void AutoPlayer::Update() {
         levelFinishedSeen_ = false;
         idleFrames_ = 0;
     }
-    if (gesture_ != Gesture::None) {
-        StepGesture();
-        return;
-    }
-    if (cooldown_ > 0) {
-        --cooldown_;
-        return;
-    }
-    if (++idleFrames_ > STUCK_FRAMES) {
+    // Every frame counts, mid-gesture ones too: a bot that drags for ever without a pick is stuck.
+    if (++idleFrames_ > stuckFrames_) {
         std::string detail;
         if (auto* list = Service<CollectableObjectsList>()) {
             detail = " (" + std::to_string(list->CollectedCount()) + "/" +
@@ -205,6 +199,14 @@ void AutoPlayer::Update() {
         Log::Error("Autoplay is stuck in scene '" + scene_ + "' after " + std::to_string(completed_) +
                    " completed levels" + detail);
         engine.Quit(1);
+        return;
+    }
+    if (gesture_ != Gesture::None) {
+        StepGesture();
+        return;
+    }
+    if (cooldown_ > 0) {
+        --cooldown_;
         return;
     }
     if (PlayAdvert()) return;
@@ -314,8 +316,11 @@ void AutoPlayer::PlayLevel() {
     if (!area.Contains(p) && !(tappable && draggedFor_.Get() == target)) {
         draggedFor_ = target;
         // The picture follows the finger with the camera's pan gain; the drag slows to a stop so the
-        // glide after release stays short, and the next look corrects what is left.
-        const float gain = 0.005f * screen.y;  // the camera's pan rule: 0.01 x half the view height
+        // glide after release stays short, and the next look corrects what is left. A level that cannot
+        // pan leaves the bot waiting (the stuck rule ends that).
+        auto* pan = Service<CameraDragHandler>();
+        const float gain = pan ? pan->PanGain() : 0.0f;
+        if (gain <= 0) return;
         // Aim a little short: the glide after release adds to the move, and undershooting converges
         // where overshooting would swing from edge to edge.
         Vec2 delta = (centre - p) * 0.8f / gain;

@@ -8,7 +8,7 @@
 #include "game/ads/AdsMode.h"
 
 namespace engine {
-class HeadlessPlatform;
+class IPointerInjector;
 class Camera;
 class Button;
 }  // namespace engine
@@ -18,17 +18,20 @@ namespace game {
 class CollectableObject;
 
 // A bot that plays through the same touch path a finger takes: it may read where objects are, but it
-// pans with drags, zooms with pinches and taps like a player. It lives in the persistent scene and
-// quits the engine (exit 0) once `levelsToComplete` levels are completed; exit 1 if it gets stuck.
+// pans with drags, zooms with pinches and taps like a player, through the pointer injector it is given
+// (it never knows the backend). It lives in the persistent scene and quits the engine (exit 0) once
+// `levelsToComplete` levels are completed; exit 1 if it gets stuck.
 class AutoPlayer : public engine::Component {
   public:
     // Deterministic for a given --seed: it draws no random numbers of its own. `ads` says how it
     // answers a rewarded video: watch it to the end, or close it early.
-    AutoPlayer(engine::HeadlessPlatform& platform, int levelsToComplete, AdsMode ads = AdsMode::Watch);
+    AutoPlayer(engine::IPointerInjector& pointers, int levelsToComplete, AdsMode ads = AdsMode::Watch,
+               int stuckFrames = STUCK_FRAMES);
 
     int LevelsCompleted() const { return completed_; }
 
-    // Frames without progress before the bot gives up.
+    // Frames without progress before the bot gives up (a minute of game time). Every frame counts,
+    // those in the middle of a gesture too.
     static constexpr int STUCK_FRAMES = 60 * 60;
 
   protected:
@@ -52,9 +55,10 @@ class AutoPlayer : public engine::Component {
     // The screen area where a tap is not covered by the interface (HUD at the top, panel below).
     engine::Rect PlayArea() const;
 
-    engine::HeadlessPlatform& platform_;
+    engine::IPointerInjector& pointers_;
     int target_;
     AdsMode ads_;
+    int stuckFrames_;
     int completed_ = 0;
 
     Gesture gesture_ = Gesture::None;

@@ -69,6 +69,15 @@ void CameraDragHandler::Subscribe() {
     endSub_ = input->OnDragEnded.Subscribe([this] { ReleaseDrag(); });
 }
 
+float CameraDragHandler::PanGain() const {
+    engine::Camera* cam = _camera.Get();
+    if (!cam) return 0;
+    // A step moves the camera delta x sensitivity x size x the convert value in world units; the
+    // picture moves that many units times pixels per unit, and size x pixels per unit is half the
+    // screen's height.
+    return _dragSensitivity * GlobalConst::ScreenConvertValue * cam->orthographicSize * cam->PixelsPerUnit();
+}
+
 void CameraDragHandler::ReleaseDrag() {
     _inertiaMovement = true;
     _currentSpeed = _delta;

@@ -44,6 +44,9 @@ class CameraDragHandler : public engine::Component, public engine::Injectable<Ca
     void HoldDrag(float delta, engine::Vec2 direction);
     // The finger lifted: the camera glides on with the last pan step's speed.
     void ReleaseDrag();
+    // Screen pixels the picture moves per pixel of finger travel, the same at every zoom (0 without a
+    // camera).
+    float PanGain() const;
     // Flies the camera to `position` (clamped for a view of size `targetZoom`) over `duration` seconds,
     // linearly; panning and inertia are off until it arrives.
     void MoveTo(engine::Vec3 position, float duration, float targetZoom);

@@ -3,7 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
 #include "game/ads/AdProviders.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/currency/CurrencyInstaller.h"
@@ -102,9 +101,9 @@ bool GameApp::Start() {
     if (!loader) return false;
 
     sceneReports_ = RegisterGameScenes(engine_, content_, templates);
-    if (options_.autoplay >= 0 && options_.bot) {
+    if (options_.autoplay >= 0 && options_.botPointers) {
         auto* botObject = engine_.PersistentScene().CreateObject("Auto Player");
-        botObject->AddComponent<AutoPlayer>(*options_.bot, options_.autoplay, options_.ads);
+        botObject->AddComponent<AutoPlayer>(*options_.botPointers, options_.autoplay, options_.ads);
     }
     if (!options_.startLevel.empty()) {
         const LevelDefinition* level = content_.FindLevel(options_.startLevel);

@@ -8,7 +8,7 @@
 #include "game/content/LevelDefinition.h"
 
 namespace engine {
-class HeadlessPlatform;
+class IPointerInjector;
 }
 
 namespace game {
@@ -26,9 +26,9 @@ class GameApp {
     struct Options {
         std::uint64_t seed = 0;
         bool seedGiven = false;
-        std::string startLevel;                   // a level file to open instead of the launch scene
-        int autoplay = -1;                        // levels for the bot to complete (-1: no bot)
-        engine::HeadlessPlatform* bot = nullptr;  // the bot's touch source (headless only)
+        std::string startLevel;                           // a level file to open instead of the launch scene
+        int autoplay = -1;                                // levels for the bot to complete (-1: no bot)
+        engine::IPointerInjector* botPointers = nullptr;  // where the bot's touches go
         AdsMode ads = AdsMode::Watch;
         // The substitute advert screens answer by themselves (a headless run nobody plays).
         bool adsAnswerThemselves = false;

@@ -52,30 +52,27 @@ Rect HeadlessPlatform::SafeArea() const {
 }
 
 bool HeadlessPlatform::PollEvents(std::vector<PointerEvent>& out) {
-    while (!queued_.empty()) {
-        out.push_back(queued_.front());
-        queued_.pop_front();
-    }
+    queued_.MoveInto(out);
     return !quitRequested_;
 }
 
-void HeadlessPlatform::PointerDown(std::int64_t finger, Vec2 screen) {
-    queued_.push_back({PointerEvent::Type::Down, finger, screen});
-    down_.push_back({finger, screen});
-    mouse_ = screen;
-}
-
-void HeadlessPlatform::PointerMove(std::int64_t finger, Vec2 screen) {
-    queued_.push_back({PointerEvent::Type::Move, finger, screen});
-    for (auto& d : down_)
-        if (d.first == finger) d.second = screen;
-    mouse_ = screen;
-}
-
-void HeadlessPlatform::PointerUp(std::int64_t finger, Vec2 screen) {
-    queued_.push_back({PointerEvent::Type::Up, finger, screen});
-    std::erase_if(down_, [finger](auto& d) { return d.first == finger; });
-    mouse_ = screen;
+void HeadlessPlatform::Inject(const PointerEvent& event) {
+    queued_.Inject(event);
+    const std::int64_t finger = event.fingerId;
+    switch (event.type) {
+        case PointerEvent::Type::Down:
+            down_.push_back({finger, event.position});
+            break;
+        case PointerEvent::Type::Move:
+            for (auto& d : down_)
+                if (d.first == finger) d.second = event.position;
+            break;
+        case PointerEvent::Type::Up:
+        case PointerEvent::Type::Cancel:
+            std::erase_if(down_, [finger](auto& d) { return d.first == finger; });
+            break;
+    }
+    mouse_ = event.position;
 }
 
 void HeadlessPlatform::PointerUp(std::int64_t finger) {

@@ -1,8 +1,8 @@
 #pragma once
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "engine/input/PointerInjector.h"
 #include "engine/platform/IPlatform.h"
 
 namespace engine {
@@ -52,9 +52,10 @@ class NullAudio : public IAudio {
     float master_ = 1;
 };
 
-// No window: a fixed 1/60 s per frame and touches scripted by tests and bots. Can be given another
-// renderer (for example an offscreen one) to take pictures.
-class HeadlessPlatform : public IPlatform {
+// No window: a fixed 1/60 s per frame, and only injected touches (tests, bots, replays): the platform
+// is its own pointer injector. Can be given another renderer (for example an offscreen one) to take
+// pictures.
+class HeadlessPlatform : public IPlatform, public IPointerInjector {
   public:
     explicit HeadlessPlatform(Vec2 screenSize = {720, 1280}, IRenderer* renderer = nullptr);
 
@@ -69,14 +70,15 @@ class HeadlessPlatform : public IPlatform {
     void WaitForNextFrame(int) override { now_ += fixedDelta; }
     bool InternetReachable() const override { return internetReachable; }
 
+    IPointerInjector& Pointers() override { return *this; }
     IRenderer& Renderer() override { return renderer_ ? *renderer_ : nullRenderer_; }
     IAudio& Audio() override { return audio; }
     IHaptics& Haptics() override { return haptics; }
 
-    // ---- scripting: each call queues an event delivered at the next frame's poll.
-    void PointerDown(std::int64_t finger, Vec2 screen);
-    void PointerMove(std::int64_t finger, Vec2 screen);
-    void PointerUp(std::int64_t finger, Vec2 screen);
+    // ---- scripting: each injected event is delivered at the next frame's poll; the mouse follows it.
+    void Inject(const PointerEvent& event) override;
+    using IPointerInjector::PointerUp;
+    // Lifts the finger where it last was.
     void PointerUp(std::int64_t finger);
     void SetScreenSize(Vec2 size) { screen_ = size; }
     void RequestScreenSize(Vec2 size) override { SetScreenSize(size); }
@@ -100,7 +102,7 @@ class HeadlessPlatform : public IPlatform {
     bool hasSafeArea_ = false;
     double now_ = 0;
     Vec2 mouse_{};
-    std::deque<PointerEvent> queued_;
+    PointerQueue queued_;
     std::vector<std::pair<std::int64_t, Vec2>> down_;
     bool quitRequested_ = false;
     IRenderer* renderer_;

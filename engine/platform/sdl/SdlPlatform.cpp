@@ -7,6 +7,7 @@
 
 #include "engine/assets/IMediaDecoder.h"
 #include "engine/core/Log.h"
+#include "engine/input/PointerInjector.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 
@@ -121,6 +122,8 @@ class SilentAudio : public IAudio {
 
 // Fingers the mouse and the wheel pretend to be.
 constexpr std::int64_t MOUSE_FINGER = -1;
+// Injected fingers (a bot, a replay) are moved this far, clear of real touches and the mouse.
+constexpr std::int64_t INJECTED_FINGER_BASE = std::int64_t{1} << 48;
 constexpr std::int64_t PINCH_FINGER_A = -2;
 constexpr std::int64_t PINCH_FINGER_B = -3;
 
@@ -232,6 +235,7 @@ class SdlWindowPlatform : public IPlatform {
                     break;
             }
         }
+        injected_.MoveInto(out, INJECTED_FINGER_BASE);
         return keepRunning;
     }
 
@@ -261,6 +265,7 @@ class SdlWindowPlatform : public IPlatform {
         SDL_SetWindowSize(window_, static_cast<int>(std::lround(size.x / density_)),
                           static_cast<int>(std::lround(size.y / density_)));
     }
+    IPointerInjector& Pointers() override { return injected_; }
     IRenderer& Renderer() override { return *renderer_; }
     IAudio& Audio() override { return *audio_; }
     IHaptics& Haptics() override { return haptics_; }
@@ -310,6 +315,7 @@ class SdlWindowPlatform : public IPlatform {
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<IAudio> audio_;
+    PointerQueue injected_;
     IHaptics haptics_;
     Uint64 start_ = 0;
     Vec2 size_{720, 1280};

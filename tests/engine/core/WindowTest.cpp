@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "engine/input/PointerInjector.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -32,6 +33,43 @@ struct SystemLibrariesMayLeak {
 bool HasDisplay() {
     const char* d = std::getenv("DISPLAY");
     return d && *d;
+}
+
+// What a bot or a replay injects becomes touches exactly as headless: a two-finger gesture, frame by frame.
+TEST(Window, InjectedPointersArriveAsTouches) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display: ./test runs the suite under xvfb-run";
+    SystemLibrariesMayLeak quiet;
+    engine::SdlOptions options;
+    options.size = {360, 640};
+    options.vsync = false;
+    auto platform = engine::CreateSdlWindowPlatform(options);
+    engine::Engine e(*platform);
+    engine::IPointerInjector& pointers = platform->Pointers();
+    auto touches = [&] { return e.touches().touches(); };
+
+    pointers.PointerDown(1, {100, 200});
+    pointers.PointerDown(2, {200, 300});
+    e.Frame();
+    ASSERT_EQ(touches().size(), 2u);
+    EXPECT_EQ(touches()[0].phase, engine::TouchPhase::Began);
+    EXPECT_EQ(touches()[0].position, (Vec2{100, 200}));
+    EXPECT_EQ(touches()[1].position, (Vec2{200, 300}));
+
+    pointers.PointerMove(1, {90, 190});
+    pointers.PointerMove(2, {210, 310});
+    e.Frame();
+    ASSERT_EQ(touches().size(), 2u);
+    EXPECT_EQ(touches()[0].phase, engine::TouchPhase::Moved);
+    EXPECT_EQ(touches()[0].deltaPosition, (Vec2{-10, -10}));
+    EXPECT_EQ(touches()[1].deltaPosition, (Vec2{10, 10}));
+
+    pointers.PointerUp(1, {90, 190});
+    pointers.PointerUp(2, {210, 310});
+    e.Frame();
+    ASSERT_EQ(touches().size(), 2u);
+    EXPECT_EQ(touches()[0].phase, engine::TouchPhase::Ended);
+    e.Frame();
+    EXPECT_TRUE(touches().empty());
 }
 
 TEST(Window, ResizeUpdatesScreenSizeAndCameras) {

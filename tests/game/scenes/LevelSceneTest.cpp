@@ -47,7 +47,7 @@ TEST_F(ShippedLevel, PlayedByTouchesWithItsSounds) {
     game::GameApp::Options options;
     options.startLevel = content_.levels.front().file;
     options.autoplay = 1;
-    options.bot = &platform;
+    options.botPointers = &platform;
     game::GameApp app(*engine, *saver_, content_, options);
     ASSERT_TRUE(app.Start());
     Step(30);
