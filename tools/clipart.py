@@ -1,6 +1,6 @@
 """Public-domain clip art from Debian's openclipart-svg package, rendered for the maps.
 
-Only the pictures listed in CLIPART are used; each is rendered by rsvg-convert (Debian
+The maps use exactly the pictures listed in CLIPART; each is rendered by rsvg-convert (Debian
 package librsvg2-bin) at the size a map asks for.  `write_licence` lists every picture
 used, with its title and author from the SVG's own metadata, in content/LICENSES.
 """
@@ -18,7 +18,6 @@ COPYRIGHT = "/usr/share/doc/openclipart-svg/copyright"
 CLIPART = {
     "cabinet_lamp": "buildings/furniture/mobile_architetto_france_01.svg",
     "chair": "buildings/furniture/sedia_in_legno_architett_01.svg",
-    "trestle_table": "buildings/furniture/tavolo_in_legno_architet_01.svg",
     "barrel": "buildings/furniture/wooden_barrel_petri_lumm_01.svg",
     "patio_set": "buildings/furniture/sedia_e_ombrelloni_archi_01.svg",
     "autumn_tree": "plants/fall_coloured_tree_geral_01.svg",
@@ -32,11 +31,9 @@ CLIPART = {
     "wagon": "recreation/toys/wagon_01.svg",
     "geranium": "plants/flowers/geranium_ganson.svg",
     "tulips": "plants/flowers/tulips_ganson.svg",
-    "lighthouse": "buildings/lighthouse_matthew_gates_.svg",
 }
 
 _cache = {}
-_used = set()
 
 
 def available():
@@ -60,7 +57,6 @@ def render(key, width=None, height=None):
     if box:
         img = img.crop(box)
     _cache[ck] = img
-    _used.add(key)
     return img.copy()
 
 
