@@ -73,7 +73,9 @@ int main(int argc, char** argv) {
     }
     int exitCode = EXIT_OK;
     // The saved game outlives the engine: whatever the last frames asked to save is still written.
-    auto saver = game::GameSaver::ForThisBuild(engine::Paths::DataDir());
+    // Saves are written by a background thread, so a pick never waits for the disc.
+    auto saver = game::GameSaver::ForThisBuild(engine::Paths::DataDir(),
+                                               std::make_unique<game::BackgroundSaveWriter>());
     {
         engine::Engine engine(*platform);
         game::GameApp::Options gameOptions;
@@ -116,6 +118,8 @@ int main(int argc, char** argv) {
             if (o.autoplay && !engine.QuitRequested()) exitCode = EXIT_RUNTIME;
         }
     }
+    // Writes already asked for reach the disc before the exit (no save of its own: nothing new is saved).
+    saver->Flush();
     platform.reset();
     game::GameEvents::Close();
     return exitCode;

@@ -6,10 +6,11 @@
 
 namespace game {
 
-std::unique_ptr<GameSaver> GameSaver::ForThisBuild(const std::filesystem::path& dataDir) {
+std::unique_ptr<GameSaver> GameSaver::ForThisBuild(const std::filesystem::path& dataDir,
+                                                   std::unique_ptr<ISaveWriter> writer) {
     GameSaverSettings settings = GameSaverSettings::Load();
     const int key = settings.SelectEncryptionKey(IS_DEVELOPMENT_BUILD);
-    return std::make_unique<GameSaver>(dataDir, std::move(settings), key);
+    return std::make_unique<GameSaver>(dataDir, std::move(settings), key, std::move(writer));
 }
 
 SaveGame& GameSaver::Initialize() {

@@ -17,8 +17,10 @@ class GameSaver : public GameSaverGeneric<SaveGame, PlayerProfile> {
     using GameSaverGeneric::GameSaverGeneric;
 
     // The store the app runs with: the settings asset (or the defaults) and the key for this kind of
-    // build, over the given data directory. Nothing is read until Initialize() or Save().
-    static std::unique_ptr<GameSaver> ForThisBuild(const std::filesystem::path& dataDir);
+    // build, over the given data directory, writing through `writer` (none: at once). Nothing is read
+    // until Initialize() or Save().
+    static std::unique_ptr<GameSaver> ForThisBuild(const std::filesystem::path& dataDir,
+                                                   std::unique_ptr<ISaveWriter> writer = nullptr);
 
     // Start-up entry point: loads the save (creating and writing a fresh one when nothing is
     // readable) and logs where it lives. Later calls just return Save().

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "game/save/GameSaverBase.h"
 #include "game/save/JsonSaver.h"
+#include "game/save/SaveWriter.h"
 
 namespace game {
 
@@ -25,10 +26,15 @@ class GameSaverGeneric : public GameSaverBase {
     // Copies of damaged save files kept next to the save; older ones are deleted.
     static constexpr int MAX_DAMAGED_COPIES = 5;
 
-    GameSaverGeneric(std::filesystem::path dataDir, GameSaverSettings settings, int encryptionKey)
-        : GameSaverBase(std::move(dataDir), std::move(settings), encryptionKey) {
+    // `writer` puts the files on the disc; without one they are written at once, inside SaveChanged().
+    GameSaverGeneric(std::filesystem::path dataDir, GameSaverSettings settings, int encryptionKey,
+                     std::unique_ptr<ISaveWriter> writer = nullptr)
+        : GameSaverBase(std::move(dataDir), std::move(settings), encryptionKey),
+          _writer(writer ? std::move(writer) : std::make_unique<ImmediateSaveWriter>()) {
         _savesDeleted = OnSavesDeleted.Subscribe([this] { SavesDeleted(); });
     }
+    // Whatever was asked to be saved is on the disc before the store goes.
+    ~GameSaverGeneric() override { Flush(); }
 
     // The current record, never missing. The first access loads it: OnBeforeLoadSave, read the file,
     // a fresh record written at once when nothing could be read, OnLoadedSave.
@@ -38,13 +44,21 @@ class GameSaverGeneric : public GameSaverBase {
     }
     bool HasLoadedSave() const { return _save != nullptr; }
 
-    // OnBeforeSavingSave, write the whole record, OnSavedSave. Returns false (and does not raise
-    // OnSavedSave) when the file could not be written.
+    // OnBeforeSavingSave, hand the whole record to the writer, and OnSavedSave once it is written:
+    // at once with the immediate writer, at a later Poll(), Flush() or SaveChanged() with the
+    // background one. False when the write is known to have failed (always known with the immediate
+    // writer) or may not be made (a file that must be moved aside first could not be).
     bool SaveChanged() {
         OnBeforeSavingSave.Raise();
-        bool saved = SaveToDisc();
-        if (saved) OnSavedSave.Raise();
-        return saved;
+        return SaveToDisc(/*announce=*/true);
+    }
+
+    // Takes in the writes finished meanwhile: failures are logged, successes raise OnSavedSave.
+    void Poll() { DeliverFinished(0); }
+    // Waits until every write asked for is on the disc (or has failed), then takes them in.
+    void Flush() {
+        _writer->WaitUntilIdle();
+        DeliverFinished(0);
     }
 
     // OnBeforeSavingProfile(name), write the profile stored under the name, OnSavedProfile(name).
@@ -73,7 +87,7 @@ class GameSaverGeneric : public GameSaverBase {
         if (!_save) {
             _save = std::make_unique<TSave>();
             AttachHook();
-            SaveToDisc();
+            SaveToDisc(/*announce=*/false);
         }
         OnLoadedSave.Raise();
     }
@@ -105,7 +119,9 @@ class GameSaverGeneric : public GameSaverBase {
         if constexpr (std::is_base_of_v<ISaveLoadReciever, TSave>) _save->OnAfterDeserialize();
     }
 
-    bool SaveToDisc() {
+    // The record's bytes (an empty text for none) to the writer. `announce`: raise OnSavedSave when
+    // written (the write that follows loading a fresh record does not).
+    bool SaveToDisc(bool announce = false) {
         if constexpr (std::is_base_of_v<ISaveLoadReciever, TSave>) {
             if (_save) _save->OnBeforeSerialize();
         }
@@ -114,15 +130,19 @@ class GameSaverGeneric : public GameSaverBase {
             if (auto asset = settings.template GetSaveOverride<TSave>()) {
                 asset->SetSaveObject(_save.get());
                 asset->SetDirty();
+                if (announce) OnSavedSave.Raise();
                 return true;
             }
         }
-        bool saved = MoveAsideIfDue(MAX_DAMAGED_COPIES) &&
-                     JsonSaver::SaveToJson(_save.get(), SavesFullDirectory(), settings.SaveName(),
-                                           GetEncryptionKeyWithCurrentSettings());
-        if (saved && _lastWriteFailed) engine::Log::Info("Save file written again: " + SavePath().string());
-        _lastWriteFailed = !saved;
-        return saved;
+        if (!MoveAsideIfDue(MAX_DAMAGED_COPIES)) {
+            _lastWriteFailed = true;
+            return false;
+        }
+        std::string text = _save ? save_json::ToText(*_save) : std::string();
+        const std::uint64_t sequence =
+            _writer->Write(SavePath(), JsonSaver::EncodeText(text, GetEncryptionKeyWithCurrentSettings()));
+        if (!announce) _silentWrite = sequence;
+        return DeliverFinished(sequence);
     }
 
     bool SaveProfileToDisc(const std::string& name) {
@@ -162,15 +182,37 @@ class GameSaverGeneric : public GameSaverBase {
     }
 
   private:
+    // Logs the failures among the finished writes and raises OnSavedSave for the successes. False when
+    // the write numbered `sequence` is among them and failed.
+    bool DeliverFinished(std::uint64_t sequence) {
+        bool ok = true;
+        const std::filesystem::path savePath = SavePath();
+        for (SaveWriteDone& done : _writer->TakeFinished()) {
+            JsonSaver::LogWriteResult(done.result);
+            if (done.sequence == sequence && !done.result.ok) ok = false;
+            if (done.path != savePath) continue;
+            if (!done.result.ok) {
+                _lastWriteFailed = true;
+                continue;
+            }
+            if (_lastWriteFailed) engine::Log::Info("Save file written again: " + savePath.string());
+            _lastWriteFailed = false;
+            if (done.sequence != _silentWrite) OnSavedSave.Raise();
+        }
+        return ok;
+    }
+
     // Sub-records that save themselves write the whole record through this store.
     void AttachHook() {
         if constexpr (requires(TSave & s) { s.SetSaveHook([] {}); })
             _save->SetSaveHook([this] { SaveChanged(); });
     }
 
+    std::unique_ptr<ISaveWriter> _writer;
     std::unique_ptr<TSave> _save;
     ProfileMap _profiles;
     bool _lastWriteFailed = false;
+    std::uint64_t _silentWrite = 0;
     engine::Subscription _savesDeleted;
 };
 

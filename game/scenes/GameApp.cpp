@@ -41,9 +41,13 @@ CurrencyDataPtr FindCurrency(const CurrencyDataList& list, const std::string& id
 }  // namespace
 
 GameApp::GameApp(engine::Engine& engine, GameSaver& saver, GameContent content, Options options)
-    : engine_(engine), saver_(saver), content_(std::move(content)), options_(options) {}
+    : engine_(engine), saver_(saver), saveFlusher_(saver), content_(std::move(content)), options_(options) {
+    engine_.AddSystem(&saveFlusher_);
+}
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    engine_.RemoveSystem(&saveFlusher_);
+}
 
 void GameApp::InstallAds(const GameTemplates& templates) {
     auto timers = [](const AdProviderDefinition& d) {

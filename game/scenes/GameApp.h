@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "game/ads/AdsMode.h"
 #include "game/content/LevelDefinition.h"
+#include "game/save/SaveFlusher.h"
 
 namespace engine {
 class IPointerInjector;
@@ -46,6 +47,7 @@ class GameApp {
 
     engine::Engine& engine_;
     GameSaver& saver_;
+    SaveFlusher saveFlusher_;
     GameContent content_;
     Options options_;
     std::unique_ptr<EconomyEvents> economyEvents_;
