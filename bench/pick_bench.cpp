@@ -1,11 +1,15 @@
 // The pick path of a hidden object at 100, 1,000 and 10,000 registered objects: a scripted tap through
 // the engine's press path (collider lookup, InteractiveObject, CollectableObject), the registry and its
-// listeners (counters, stage analytics, a few subscribers like the panel's), and the save write. The same
-// picks are also timed from CollectableObject::OnTouched() on (without the frame and the collider lookup).
+// listeners (counters, stage analytics, a few subscribers like the panel's), and the save, handed to the
+// background writer as the game does it. The same picks are also timed from CollectableObject::OnTouched()
+// on (without the frame and the collider lookup).
 //
-//   pick_bench [--picks N]
+//   pick_bench [--picks N] [--dir DIR]
 // Prints "FIGURE pick_us_<n> <us> us" (whole tap frame), "FIGURE pick_direct_us_<n> <us> us", and
 // "RATIO pick_growth <x>": per-pick cost at 10,000 objects over that at 100 (linear growth would be 100).
+// "FIGURE pick_main_thread_us" is the main thread's cost of one pick with its save at 1,000 objects;
+// "FIGURE pick_main_thread_sync_us" the same with the save written on the main thread, as before the
+// background writer. The saves go under DIR (default: the system's temporary directory).
 #include <stdlib.h>
 
 #include <algorithm>
@@ -58,9 +62,11 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-Result Run(int count, int picks, const fs::path& dataDir) {
-    engine::Paths::SetDataDir(dataDir / std::to_string(count));
-    auto saver = game::GameSaver::ForThisBuild(dataDir / std::to_string(count));
+Result Run(int count, int picks, const fs::path& dataDir, bool background) {
+    const fs::path dir = dataDir / (std::to_string(count) + (background ? "" : "-sync"));
+    engine::Paths::SetDataDir(dir);
+    auto saver = game::GameSaver::ForThisBuild(
+        dir, background ? std::make_unique<game::BackgroundSaveWriter>() : nullptr);
     engine::HeadlessPlatform platform;
     auto engine = std::make_unique<engine::Engine>(platform);
     engine::DiContainer::App().Bind<game::GameSaver>().FromInstance(*saver);
@@ -142,7 +148,7 @@ Result Run(int count, int picks, const fs::path& dataDir) {
         auto t4 = Clock::now();
         direct.push_back(std::chrono::duration<double, std::micro>(t4 - t3).count());
     }
-    std::printf("FIGURE frame_idle_us_%d %.1f us\n", count, Median(idle));
+    if (background) std::printf("FIGURE frame_idle_us_%d %.1f us\n", count, Median(idle));
     engine->LoadSceneNow("Empty");
     engine.reset();
     return {Median(tap), Median(direct)};
@@ -152,15 +158,18 @@ Result Run(int count, int picks, const fs::path& dataDir) {
 
 int main(int argc, char** argv) {
     int picks = 50;  // the same at every size, so the saved list (and the file written) is the same
-    for (int i = 1; i + 1 < argc; ++i)
+    fs::path base = fs::temp_directory_path();
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--picks") == 0) picks = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--dir") == 0) base = argv[i + 1];
+    }
     engine::Log::SetStderr(false);
-    std::string pattern = (fs::temp_directory_path() / "hog-pick-bench-XXXXXX").string();
+    std::string pattern = (base / "hog-pick-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return 1;
     fs::path dir = pattern;
     std::vector<std::pair<int, Result>> results;
     for (int n : {100, 1000, 10000}) {
-        Result r = Run(n, picks, dir);
+        Result r = Run(n, picks, dir, true);
         results.emplace_back(n, r);
         std::printf("FIGURE pick_us_%d %.1f us\n", n, r.tapUs);
         std::printf("FIGURE pick_direct_us_%d %.1f us\n", n, r.directUs);
@@ -168,6 +177,9 @@ int main(int argc, char** argv) {
     std::printf("RATIO pick_growth %.2f\n", results.back().second.tapUs / results.front().second.tapUs);
     std::printf("RATIO pick_direct_growth %.2f\n",
                 results.back().second.directUs / results.front().second.directUs);
+    const Result sync = Run(1000, picks, dir, false);
+    std::printf("FIGURE pick_main_thread_us %.1f us\n", results[1].second.directUs);
+    std::printf("FIGURE pick_main_thread_sync_us %.1f us\n", sync.directUs);
     std::error_code ec;
     fs::remove_all(dir, ec);
     return 0;
