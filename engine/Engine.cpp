@@ -29,6 +29,7 @@ Engine::~Engine() {
     persistent_->Unload();
     active_.reset();
     persistent_.reset();
+    systems_.clear();  // no frame runs any more; the services below are most of the systems
     // One at a time and out of the list first, so a service going away finds only those still alive.
     while (!services_.empty()) {
         auto service = std::move(services_.front().service);

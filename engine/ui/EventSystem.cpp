@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/async/EngineService.h"
 #include "engine/core/Time.h"
 #include "engine/render/IRenderer.h"
 #include "engine/scene/Scene.h"
@@ -14,27 +15,6 @@
 
 namespace engine {
 namespace {
-
-// Owns the event system of one engine from a hidden object of the persistent scene, so the system lives
-// exactly as long as the engine's scenes and leaves the frame loop before the engine goes away.
-class EventSystemHost : public Component {
-  public:
-    Engine* engine = nullptr;
-    std::unique_ptr<EventSystem> system;
-    ~EventSystemHost() override { Detach(); }
-
-  protected:
-    void OnDestroy() override { Detach(); }
-
-  private:
-    void Detach() {
-        if (engine && system) engine->RemoveSystem(system.get());
-        engine = nullptr;
-    }
-};
-
-Ref<EventSystemHost> g_host;
-Engine* g_hostEngine = nullptr;
 
 template <typename H>
 bool HasHandler(const SceneObject& o) {
@@ -73,33 +53,17 @@ bool Execute(SceneObject* o, F call) {
 }  // namespace
 
 EventSystem& EventSystem::Current() {
-    if (EventSystem* es = CurrentOrNull()) return *es;
-    static EventSystem dormant(nullptr);
     Engine* e = Engine::CurrentOrNull();
-    if (!e || e->PersistentScene().IsUnloading()) return dormant;
-    SceneObject* object = e->PersistentScene().CreateObject("EventSystem");
-    auto* host = object->AddComponent<EventSystemHost>();
-    host->engine = e;
-    host->system = std::make_unique<EventSystem>(e);
-    e->AddSystem(host->system.get());
-    g_host = host;
-    g_hostEngine = e;
-    return *host->system;
+    // Nothing to serve (no engine, or it is ending): a system that keeps nothing and delivers nothing.
+    static EventSystem dormant(nullptr);
+    if (!e) return dormant;
+    if (EventSystem* es = EngineService<EventSystem>::Find()) return *es;
+    if (e->PersistentScene().IsUnloading()) return dormant;
+    return EngineService<EventSystem>::Get();
 }
 
 EventSystem* EventSystem::CurrentOrNull() {
-    Engine* e = Engine::CurrentOrNull();
-    if (!e) return nullptr;
-    EventSystemHost* host = g_host.Get();
-    if (host && g_hostEngine == e && host->system) return host->system.get();
-    // Another engine's host (nested engines in tests): look in this engine's persistent scene.
-    if (SceneObject* o = e->PersistentScene().Find("EventSystem"))
-        if (auto* h = o->GetComponent<EventSystemHost>(); h && h->system) {
-            g_host = h;
-            g_hostEngine = e;
-            return h->system.get();
-        }
-    return nullptr;
+    return Engine::CurrentOrNull() ? EngineService<EventSystem>::Find() : nullptr;
 }
 
 EventSystem::EventSystem(Engine* engine) : engine_(engine) {}

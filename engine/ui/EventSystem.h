@@ -23,7 +23,7 @@ class RectTransform;
 // up, no click). A touch whose press landed on a world-blocking element is marked startedOverUi, so the
 // world's colliders do not get it. After the world's sprites it draws every canvas by sorting order.
 //
-// One per engine, created on first use (any canvas creates it).
+// One per engine, a runtime service (EngineService) made on first use (any canvas makes it).
 class EventSystem : public EngineSystem {
   public:
     static EventSystem& Current();
@@ -31,6 +31,8 @@ class EventSystem : public EngineSystem {
 
     // Null engine: a system that does nothing (answered while the engine is shutting down).
     explicit EventSystem(Engine* engine);
+    // As a runtime service, for the current engine.
+    EventSystem() : EventSystem(Engine::CurrentOrNull()) {}
     ~EventSystem() override;
 
     float dragThreshold = 10;  // points
