@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
-#include <sstream>
+#include <set>
 
 namespace app {
 namespace {
@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string Usage() {
     return "usage: hog [options]\n"
            "  --headless            run without a window\n"
-           "  --frames N            run N frames, then exit 0\n"
+           "  --frames N            run N frames, then exit 0 (with --autoplay: see below)\n"
            "  --size WxH            screen size in pixels (default 720x1280)\n"
            "  --screenshot FILE     write a PNG of the last frame\n"
            "  --data-dir DIR        where logs and saves go (default: per-user data directory)\n"
@@ -28,6 +28,8 @@ std::string Usage() {
            "  --validate-content    check every content file, print one line per problem\n"
            "  --seed S              seed of the random source (repeatable runs)\n"
            "  --help                this text\n"
+           "With --autoplay and --frames, the first limit reached ends the run: the N-th level\n"
+           "completed exits 0, the frames running out first exits 1.\n"
            "exit codes: 0 done, 1 runtime error, 2 bad arguments, 3 bad content\n";
 }
 
@@ -38,8 +40,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         r.error = message;
         return r;
     };
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // A flag given twice would leave one of the two silently unused.
+        if (a.rfind("--", 0) == 0 && !given.insert(a).second) return fail(a + " is given twice");
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) return false;
             out = args[++i];
@@ -64,9 +69,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--size needs WxH, for example 720x1280");
             auto x = v.find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
-                !ParseNumber(v.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192)
-                return fail("--size needs WxH with both sides between 16 and 8192, got '" + v + "'");
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < MIN_WIDTH || h < MIN_HEIGHT || w > MAX_SIDE || h > MAX_SIDE)
+                return fail("--size needs WxH from " + std::to_string(MIN_WIDTH) + "x" + std::to_string(MIN_HEIGHT) +
+                            " (the smallest screen the game can be played on) to " + std::to_string(MAX_SIDE) +
+                            "x" + std::to_string(MAX_SIDE) + ", got '" + v + "'");
             o.width = w;
             o.height = h;
             o.sizeGiven = true;
@@ -83,8 +90,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.demo) || (o.demo != "camera" && o.demo != "ui" && o.demo != "window"))
                 return fail("--demo needs one of: camera, ui, window");
         } else if (a == "--ads") {
-            if (!value(o.ads) ||
-                (o.ads != "watch" && o.ads != "close" && o.ads != "fail" && o.ads != "offline"))
+            if (!value(o.ads) || (o.ads != "watch" && o.ads != "close" && o.ads != "fail" && o.ads != "offline"))
                 return fail("--ads needs one of: watch, close, fail, offline");
         } else if (a == "--events") {
             if (!value(o.events) || o.events.empty()) return fail("--events needs a file name or -");
@@ -95,6 +101,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown argument '" + a + "'");
         }
     }
+    if (o.help) return r;
+    // Flags that ask for two different runs: which one was meant cannot be guessed.
+    if (o.validateContent)
+        for (const char* other : {"--autoplay", "--demo", "--level", "--frames", "--screenshot", "--events"})
+            if (given.count(other))
+                return fail(std::string("--validate-content only checks the content; it cannot be given with ") +
+                            other);
+    if (!o.demo.empty()) {
+        if (o.autoplay) return fail("--demo shows a showcase screen, which --autoplay cannot play");
+        if (!o.level.empty()) return fail("--demo and --level both choose what to show; give one");
+    }
+    if (o.frames == 0 && !o.screenshot.empty())
+        return fail("--frames 0 draws no frame, so --screenshot would have nothing to write");
     return r;
 }
 

@@ -18,14 +18,17 @@ struct Options {
     std::string events;  // file, or "-" for stdout
     std::optional<int> autoplay;
     std::string ads = "watch";  // how the substitute adverts answer: watch, close, fail or offline
-    std::string level;
-    std::string demo;  // a showcase screen instead of the game: camera, ui or window  // start straight in
-                       // this level file (relative to the content directory)
+    std::string level;  // start straight in this level file (relative to the content directory)
+    std::string demo;   // a showcase screen instead of the game: camera, ui or window
     bool validateContent = false;
     std::uint64_t seed = 0;
     bool seedGiven = false;
     bool help = false;
 };
+
+// The smallest screen the game can be played on (the bot finishes levels from 320x480 up; below that
+// height the panel and the top bar leave too little of the map), and the largest it accepts.
+inline constexpr int MIN_WIDTH = 320, MIN_HEIGHT = 480, MAX_SIDE = 8192;
 
 struct ParseResult {
     Options options;

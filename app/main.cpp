@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/Outputs.h"
 #include "app/demo/DemoScene.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Paths.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlBackend.h"
@@ -19,15 +21,23 @@
 
 namespace {
 constexpr int EXIT_OK = 0, EXIT_RUNTIME = 1, EXIT_ARGS = 2, EXIT_CONTENT = 3;
+
+int BadArgument(const std::string& message) {
+    std::cerr << "hog: " << message << "\n" << app::Usage();
+    return EXIT_ARGS;
 }
+
+// One line saying why the run stops, then the exit code.
+int Fail(int code, const std::string& message) {
+    std::cerr << "hog: " << message << "\n";
+    return code;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = app::ParseCommandLine(args);
-    if (!parsed.error.empty()) {
-        std::cerr << "hog: " << parsed.error << "\n" << app::Usage();
-        return EXIT_ARGS;
-    }
+    if (!parsed.error.empty()) return BadArgument(parsed.error);
     const app::Options& o = parsed.options;
     if (o.help) {
         std::cout << app::Usage();
@@ -37,6 +47,17 @@ int main(int argc, char** argv) {
     if (o.seedGiven) game::Random::SeedGame(o.seed);
     if (!o.dataDir.empty()) engine::Paths::SetDataDir(o.dataDir);
     if (!o.contentDir.empty()) engine::Paths::SetContentDir(o.contentDir);
+    const auto& contentDir = engine::Paths::ContentDir();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(contentDir, ec))
+        return BadArgument("--content " + contentDir.string() + ": not a folder");
+    // A level that is not there is a bad argument, found before anything runs.
+    if (!o.level.empty()) {
+        if (auto why = engine::ContentPathProblem(o.level); !why.empty())
+            return BadArgument("--level " + o.level + ": " + why);
+        if (!std::filesystem::is_regular_file(contentDir / o.level, ec))
+            return BadArgument("--level " + o.level + ": no such level file in " + contentDir.string());
+    }
 
     game::ContentProblems problems;
     auto decoder = engine::CreateSdlMediaDecoder();
@@ -53,7 +74,20 @@ int main(int argc, char** argv) {
                   << problems.size() << " problem(s); run hog --validate-content\n";
         return EXIT_CONTENT;
     }
-    if (!o.events.empty() && !game::GameEvents::Open(o.events)) return EXIT_ARGS;
+    if (!o.level.empty() && !content->FindLevel(o.level))
+        return BadArgument("--level " + o.level + ": not a level of " + game::ContentLoader::THEMES_FILE);
+
+    // Everything the run will write is tried now, so it never plays on and then loses its output.
+    if (auto why = app::DataDirProblem(engine::Paths::DataDir()); !why.empty())
+        return Fail(EXIT_RUNTIME, "data folder " + engine::Paths::DataDir().string() + " cannot hold a save: " + why);
+    if (!o.screenshot.empty())
+        if (auto why = app::OutputFileProblem(o.screenshot); !why.empty())
+            return Fail(EXIT_RUNTIME, "--screenshot " + o.screenshot + ": " + why);
+    if (!o.events.empty() && o.events != "-")
+        if (auto why = app::OutputStreamProblem(o.events); !why.empty())
+            return Fail(EXIT_RUNTIME, "--events " + o.events + ": " + why);
+    if (!o.events.empty() && !game::GameEvents::Open(o.events))
+        return Fail(EXIT_RUNTIME, "--events " + game::GameEvents::Failure());
     // The events stream owns stdout; log lines stay on stderr and in the log file.
     engine::Log::SetFile(engine::Paths::DataDir() / "hog.log");
 
@@ -69,7 +103,12 @@ int main(int argc, char** argv) {
         so.size = size;
         // The default portrait window fits the desktop; an asked-for size is kept exactly.
         so.fitToDisplay = !o.sizeGiven;
-        platform = engine::CreateSdlWindowPlatform(so);
+        std::string why;
+        platform = engine::CreateSdlWindowPlatform(so, &why);
+        // Without a window nothing could be seen or touched, and the first level would be used up.
+        if (!platform)
+            return Fail(EXIT_RUNTIME, "no display found (" + why +
+                                          "); use --headless, or run it in a virtual display: xvfb-run -a hog");
     }
     int exitCode = EXIT_OK;
     // The saved game outlives the engine: whatever the last frames asked to save is still written.
@@ -113,14 +152,22 @@ int main(int argc, char** argv) {
                     engine.RequestScreenshot(o.screenshot);
                     engine.DrawNow();
                 }
+                // The renderer has logged why, naming the file.
                 if (!engine.LastScreenshotOk()) exitCode = EXIT_RUNTIME;
             }
-            if (o.autoplay && !engine.QuitRequested()) exitCode = EXIT_RUNTIME;
+            if (o.autoplay && !engine.QuitRequested()) {
+                // The frames ran out first: the run did not do what --autoplay asked.
+                exitCode = Fail(EXIT_RUNTIME, "--frames " + std::to_string(frames) + " ran out before the bot completed " +
+                                                  std::to_string(*o.autoplay) + " level(s) (" +
+                                                  std::to_string(game.BotLevelsCompleted()) + " done)");
+            }
         }
     }
     // Writes already asked for reach the disc before the exit (no save of its own: nothing new is saved).
     saver->Flush();
     platform.reset();
     game::GameEvents::Close();
+    if (!game::GameEvents::Failure().empty())
+        return Fail(EXIT_RUNTIME, "--events " + game::GameEvents::Failure() + "; the events stream is incomplete");
     return exitCode;
 }

@@ -49,6 +49,10 @@ GameApp::~GameApp() {
     engine_.RemoveSystem(&saveFlusher_);
 }
 
+int GameApp::BotLevelsCompleted() const {
+    return bot_ ? bot_->LevelsCompleted() : 0;
+}
+
 void GameApp::InstallAds(const GameTemplates& templates) {
     auto timers = [](const AdProviderDefinition& d) {
         return AdTimerSettings{d.startupShowDelay, d.interTime, d.rvTime};
@@ -107,7 +111,7 @@ bool GameApp::Start() {
     sceneReports_ = RegisterGameScenes(engine_, content_, templates);
     if (options_.autoplay >= 0 && options_.botPointers) {
         auto* botObject = engine_.PersistentScene().CreateObject("Auto Player");
-        botObject->AddComponent<AutoPlayer>(*options_.botPointers, options_.autoplay, options_.ads);
+        bot_.Reset(botObject->AddComponent<AutoPlayer>(*options_.botPointers, options_.autoplay, options_.ads));
     }
     if (!options_.startLevel.empty()) {
         const LevelDefinition* level = content_.FindLevel(options_.startLevel);

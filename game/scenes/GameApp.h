@@ -39,6 +39,8 @@ class GameApp {
     ~GameApp();
     // Opens the first scene; false (with an error logged) when it cannot.
     bool Start();
+    // Levels the bot has completed so far (0 without a bot).
+    int BotLevelsCompleted() const;
 
   private:
     // The app-wide services of the economy, bound before any scene is built.
@@ -52,6 +54,7 @@ class GameApp {
     Options options_;
     std::unique_ptr<EconomyEvents> economyEvents_;
     engine::Subscription sceneReports_;
+    engine::Ref<AutoPlayer> bot_;
 };
 
 }  // namespace game

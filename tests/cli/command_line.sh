@@ -10,13 +10,46 @@ for opt in --headless --frames --size --screenshot --data-dir --seed --content -
     grep -q -- "$opt" "$tmp/help" || fail "--help does not list $opt"
 done
 
-for bad in "--frames" "--frames x" "--size 10" "--size 0x100" "--seed -1" "--whatever" "--autoplay -2" "--ads never"; do
+# Bad values, conflicting and repeated flags, and a level that is not there: exit 2 before anything runs
+# (no data folder is made).
+for bad in "--frames" "--frames x" "--size 10" "--size 0x100" "--size 16x16" "--size 319x480" "--seed -1" \
+           "--whatever" "--autoplay -2" "--ads never" "--frames 3 --frames 4" "--demo ui --autoplay 1" \
+           "--level levels/t0_l0.json --demo camera" "--validate-content --autoplay 1" \
+           "--frames 0 --screenshot $tmp/x.png" "--level levels/none.json" "--level ../content/themes.json" \
+           "--content $tmp/no-such-folder"; do
     # shellcheck disable=SC2086
-    "$hog" $bad >"$tmp/out" 2>"$tmp/err"; rc=$?
+    "$hog" --headless --data-dir "$tmp/untouched" $bad >"$tmp/out" 2>"$tmp/err"; rc=$?
     [ "$rc" = 2 ] || fail "'$bad' should exit 2, got $rc"
     head -n1 "$tmp/err" | grep -q '^hog: ' || fail "'$bad' should print a one-line error first"
     grep -q 'usage:' "$tmp/err" || fail "'$bad' should print the usage"
+    [ -e "$tmp/untouched" ] && fail "'$bad' made the data folder"
 done
+
+# Outputs that cannot be written: exit 1 at once with one line naming the path; no folder is made.
+mkfifo "$tmp/fifo"
+for bad in "--screenshot $tmp/missing/dir/x.png" "--screenshot /dev/full" "--events /dev/full" \
+           "--events $tmp/fifo" "--data-dir /dev/null" "--data-dir /etc/passwd/x"; do
+    data=(--data-dir "$tmp/data-out"); [[ $bad == --data-dir* ]] && data=()
+    # shellcheck disable=SC2086
+    timeout 60 "$hog" --headless --frames 3 "${data[@]}" $bad >"$tmp/out" 2>"$tmp/err"; rc=$?
+    [ "$rc" = 1 ] || fail "'$bad' should exit 1, got $rc"
+    path=${bad#* }
+    grep -q "^hog: .*$path" "$tmp/err" || fail "'$bad' should say why in one line naming $path: $(cat "$tmp/err")"
+    [ "$(grep -c '^hog: ' "$tmp/err")" = 1 ] || fail "'$bad' should say it once"
+done
+[ -e "$tmp/missing" ] && fail "--screenshot made the folders it was given"
+
+# The bot's levels and the frame count: the first limit reached ends the run, and a short run says so.
+"$hog" --headless --autoplay 1 --frames 1 --data-dir "$tmp/short" >/dev/null 2>"$tmp/err"; rc=$?
+[ "$rc" = 1 ] || fail "--autoplay 1 --frames 1 should exit 1, got $rc"
+grep -q '^hog: --frames 1 ran out before the bot completed 1 level' "$tmp/err" || fail "no reason for the short run"
+
+# Without a display the window cannot open: one line, exit 1, and the first level is not used up.
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= "$hog" --frames 3 --data-dir "$tmp/nodisplay" >/dev/null 2>"$tmp/err"; rc=$?
+[ "$rc" = 1 ] || fail "without a display hog should exit 1, got $rc"
+grep -q '^hog: no display found.*--headless.*xvfb-run' "$tmp/err" || fail "no one-line reason without a display: $(cat "$tmp/err")"
+[ "$(wc -l <"$tmp/err")" = 1 ] || fail "without a display hog should print one line, got: $(cat "$tmp/err")"
+[ -e "$tmp/nodisplay/Prog" ] && fail "without a display the save was touched"
 
 "$hog" --headless --frames 3 --data-dir "$tmp/data" --screenshot "$tmp/shot.png" || fail "headless frames+screenshot"
 [ -s "$tmp/shot.png" ] || fail "no screenshot written"

@@ -16,8 +16,9 @@ struct SdlOptions {
     bool fitToDisplay = false;
 };
 
-// A desktop window with real touch, mouse as a finger, and wheel or Ctrl+drag as a pinch.
-std::unique_ptr<IPlatform> CreateSdlWindowPlatform(const SdlOptions& options);
+// A desktop window with real touch, mouse as a finger, and wheel or Ctrl+drag as a pinch. Null (and
+// `error` says why) when there is no display to show it on.
+std::unique_ptr<IPlatform> CreateSdlWindowPlatform(const SdlOptions& options, std::string* error = nullptr);
 // A software renderer drawing into memory (screenshots without a window). Text uses SDL_ttf.
 std::unique_ptr<IRenderer> CreateOffscreenRenderer(Vec2 size);
 // Decodes pictures and sounds to check content; needs no window and no audio device.

@@ -1,8 +1,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "engine/assets/IMediaDecoder.h"
@@ -120,6 +124,29 @@ class SilentAudio : public IAudio {
     float master_ = 1;
 };
 
+// While it lives, stderr goes nowhere. The libraries under SDL (sound drivers, display protocols) print
+// their own complaints straight to stderr while SDL tries them, a dozen lines on a machine without a
+// sound card or a display; SDL's answer is what the game reports, once.
+class QuietStderr {
+  public:
+    QuietStderr() : saved_(::dup(STDERR_FILENO)) {
+        int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && devNull >= 0) ::dup2(devNull, STDERR_FILENO);
+        if (devNull >= 0) ::close(devNull);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_;
+};
+
 // Fingers the mouse and the wheel pretend to be.
 constexpr std::int64_t MOUSE_FINGER = -1;
 // Injected fingers (a bot, a replay) are moved this far, clear of real touches and the mouse.
@@ -129,11 +156,25 @@ constexpr std::int64_t PINCH_FINGER_B = -3;
 
 class SdlWindowPlatform : public IPlatform {
   public:
-    explicit SdlWindowPlatform(const SdlOptions& options) {
+    // `window_` stays null (and `error` says why) when there is no display to open a window on.
+    SdlWindowPlatform(const SdlOptions& options, std::string& error) {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
-            Log::Error(std::string("SDL_Init failed: ") + SDL_GetError());
+        bool initialised = false;
+        {
+            QuietStderr quiet;
+            initialised = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+        }
+        if (!initialised) {
+            error = std::string("SDL: ") + SDL_GetError();
+            return;
+        }
+        // These drivers run without showing anything: a window there is no window at all.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+            error = std::string("SDL's video driver is '") + driver + "'";
+            return;
+        }
         Vec2 size = options.size;
         SDL_Rect usable;
         if (options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
@@ -144,7 +185,10 @@ class SdlWindowPlatform : public IPlatform {
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.x), static_cast<int>(size.y),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window_) Log::Error(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
+        if (!window_) {
+            error = std::string("SDL_CreateWindow: ") + SDL_GetError();
+            return;
+        }
         Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         SDL_Renderer* r = window_ ? SDL_CreateRenderer(window_, -1, flags) : nullptr;
         if (!r && window_) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -331,8 +375,12 @@ class SdlWindowPlatform : public IPlatform {
 
 }  // namespace
 
-std::unique_ptr<IPlatform> CreateSdlWindowPlatform(const SdlOptions& options) {
-    return std::make_unique<SdlWindowPlatform>(options);
+std::unique_ptr<IPlatform> CreateSdlWindowPlatform(const SdlOptions& options, std::string* error) {
+    std::string why;
+    auto platform = std::make_unique<SdlWindowPlatform>(options, why);
+    if (why.empty()) return platform;
+    if (error) *error = why;
+    return nullptr;
 }
 
 std::unique_ptr<IRenderer> CreateOffscreenRenderer(Vec2 size) {
@@ -356,9 +404,15 @@ std::unique_ptr<IMediaDecoder> CreateSdlMediaDecoder() {
 }
 
 std::unique_ptr<IAudio> CreateSdlAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Info(std::string("No audio device: ") + Mix_GetError());
+    bool opened = false;
+    std::string why;
+    {
+        QuietStderr quiet;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        if (!opened) why = SDL_GetError();
+    }
+    if (!opened) {
+        Log::Info("No audio device: " + why);
         return nullptr;
     }
     Mix_AllocateChannels(16);

@@ -195,16 +195,29 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
     int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    bool ok =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-    if (ok) {
-        std::error_code ec;
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        ok = IMG_SavePNG(shot, file.string().c_str()) == 0;
+    std::string why;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+        why = SDL_GetError();
+    } else {
+        // Written next to the file and renamed over it once read back whole, so a full disk never leaves
+        // a cut picture behind. No folder is made: the caller names one that exists.
+        auto temp = file;
+        temp += ".part";
+        if (IMG_SavePNG(shot, temp.string().c_str()) != 0) {
+            why = IMG_GetError();
+        } else if (PictureFile back = ReadPictureFile(temp); !back.ok() || back.width != w || back.height != h) {
+            why = back.ok() ? "the written picture has the wrong size" : "the written picture " + back.error;
+        } else {
+            std::error_code ec;
+            std::filesystem::rename(temp, file, ec);
+            if (ec) why = ec.message();
+        }
+        std::error_code ignored;
+        if (!why.empty()) std::filesystem::remove(temp, ignored);
     }
-    if (!ok) Log::Error("Cannot write screenshot " + file.string() + ": " + SDL_GetError());
+    if (!why.empty()) Log::Error("Cannot write screenshot " + file.string() + ": " + why);
     SDL_FreeSurface(shot);
-    return ok;
+    return why.empty();
 }
 
 }  // namespace engine
