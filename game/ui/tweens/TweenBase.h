@@ -24,7 +24,7 @@ class TweenExtension;
 // Completion has one rule: a run ends when its engine tween is killed. That covers the kill after the
 // last loop, Kill() and the death of the linked object, so each of them reports completion. A kind made
 // with RunEnd::OnTweenComplete hears the engine tween's own completion instead, so a kill reports
-// nothing (the scale punch, which content relies on staying silent when its object is switched off).
+// nothing (the scale punch: switching its object off mid-run reports no completion).
 class TweenBase : public Executable {
   public:
     enum class RunEnd : std::uint8_t { OnTweenKill, OnTweenComplete };
