@@ -8,9 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <system_error>
-#include <unordered_set>
-#include <vector>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "game/save/Utf8.h"
 
@@ -192,33 +191,6 @@ std::optional<std::string> JsonSaver::DecodeText(std::string_view bytes, int key
     return text;
 }
 
-namespace {
-
-// Finds a member named twice in one object, which the parser would otherwise settle silently by
-// keeping the last: such a file was not written by the game.
-class RepeatedMemberFinder {
-  public:
-    bool operator()(int, save_json::Json::parse_event_t event, save_json::Json& parsed) {
-        using Event = save_json::Json::parse_event_t;
-        if (event == Event::object_start) {
-            objects_.emplace_back();
-        } else if (event == Event::object_end) {
-            if (!objects_.empty()) objects_.pop_back();
-        } else if (event == Event::key && !objects_.empty() && parsed.is_string()) {
-            const auto& name = parsed.get_ref<const std::string&>();
-            if (!objects_.back().insert(name).second && repeated_.empty()) repeated_ = name;
-        }
-        return true;
-    }
-    const std::string& Repeated() const { return repeated_; }
-
-  private:
-    std::vector<std::unordered_set<std::string>> objects_;
-    std::string repeated_;
-};
-
-}  // namespace
-
 std::optional<save_json::Json> JsonSaver::ParseFileBytes(std::string_view bytes, int key,
                                                          const std::string& source, bool* damaged) {
     if (damaged) *damaged = false;
@@ -226,21 +198,19 @@ std::optional<save_json::Json> JsonSaver::ParseFileBytes(std::string_view bytes,
     std::optional<std::string> text = DecodeText(bytes, key, &reason);
     if (text && text->empty()) return std::nullopt;  // an empty text holds no object
     if (text) {
-        RepeatedMemberFinder finder;
-        auto json = save_json::Json::parse(
-            *text,
-            [&finder](int depth, save_json::Json::parse_event_t event, save_json::Json& parsed) {
-                return finder(depth, event, parsed);
-            },
-            false);
-        if (json.is_discarded()) {
-            reason = "the text is not JSON (wrong key or damaged file)";
-        } else if (!finder.Repeated().empty()) {
-            reason = "the member \"" + finder.Repeated() + "\" appears twice in one object";
-        } else if (!json.is_object()) {
-            reason = std::string("the text holds a JSON ") + json.type_name() + ", not an object";
+        // The game's one JSON reading layer: bounded, and a member named twice in one object (which
+        // a reader would settle silently) is damage like any other.
+        engine::ContentProblems problems;
+        engine::JsonLimits limits;
+        limits.maxBytes = MAX_SAVE_FILE_BYTES;
+        std::optional<nlohmann::json> json = engine::ParseJson(*text, source, problems, limits);
+        if (!json) {
+            reason = (problems.empty() ? std::string("not valid JSON") : problems.front().message) +
+                     " (wrong key or damaged file)";
+        } else if (!json->is_object()) {
+            reason = std::string("the text holds a JSON ") + json->type_name() + ", not an object";
         } else {
-            return json;
+            return save_json::Json(*json);
         }
     }
     engine::Log::Error(kParseFailed);
