@@ -24,6 +24,7 @@ std::string Usage() {
            "  --autoplay N          a bot plays until N levels are completed, then exits 0\n"
            "  --level FILE          start in this level file (relative to the content directory)\n"
            "  --ads MODE            substitute adverts: watch (default), close, fail or offline\n"
+           "  --bot-shop            with --autoplay: the bot buys boosters in the shop when it can\n"
            "  --demo NAME           a showcase screen instead of the game: camera, ui or window\n"
            "  --validate-content    check every content file, print one line per problem\n"
            "  --seed S              seed of the random source (repeatable runs)\n"
@@ -92,6 +93,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--ads") {
             if (!value(o.ads) || (o.ads != "watch" && o.ads != "close" && o.ads != "fail" && o.ads != "offline"))
                 return fail("--ads needs one of: watch, close, fail, offline");
+        } else if (a == "--bot-shop") {
+            o.botShop = true;
         } else if (a == "--events") {
             if (!value(o.events) || o.events.empty()) return fail("--events needs a file name or -");
         } else if (a == "--seed") {
@@ -112,6 +115,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (o.autoplay) return fail("--demo shows a showcase screen, which --autoplay cannot play");
         if (!o.level.empty()) return fail("--demo and --level both choose what to show; give one");
     }
+    if (o.botShop && !o.autoplay) return fail("--bot-shop tells the bot what to do; give it with --autoplay");
     if (o.frames == 0 && !o.screenshot.empty())
         return fail("--frames 0 draws no frame, so --screenshot would have nothing to write");
     return r;

@@ -18,8 +18,9 @@ struct Options {
     std::string events;  // file, or "-" for stdout
     std::optional<int> autoplay;
     std::string ads = "watch";  // how the substitute adverts answer: watch, close, fail or offline
-    std::string level;  // start straight in this level file (relative to the content directory)
-    std::string demo;   // a showcase screen instead of the game: camera, ui or window
+    bool botShop = false;       // the bot buys boosters in the menu's shop
+    std::string level;          // start straight in this level file (relative to the content directory)
+    std::string demo;           // a showcase screen instead of the game: camera, ui or window
     bool validateContent = false;
     std::uint64_t seed = 0;
     bool seedGiven = false;

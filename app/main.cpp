@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
         gameOptions.ads = game::ParseAdsMode(o.ads).value_or(game::AdsMode::Watch);
         // Nobody touches the advert screens of a headless run without the bot: they answer by themselves.
         gameOptions.adsAnswerThemselves = useHeadless && !o.autoplay;
+        gameOptions.botShop = o.botShop;
         game::GameApp game(engine, *saver, std::move(*content), gameOptions);
         bool started = true;
         if (!o.demo.empty()) {

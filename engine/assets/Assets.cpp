@@ -13,6 +13,9 @@ struct Cache {
     std::map<std::string, std::shared_ptr<const SpriteAtlas>> atlases;
     std::map<std::string, SpritePtr> sprites;
     std::map<std::string, std::shared_ptr<AudioClip>> clips;
+    std::map<std::string, std::shared_ptr<Texture>> greyTextures;  // null where none can be made
+    // Grey copies by the sprite they copy; the weak pointer tells a reused address from the same sprite.
+    std::map<const Sprite*, std::pair<std::weak_ptr<const Sprite>, SpritePtr>> greySprites;
     SpritePtr white;
 };
 Cache& TheCache() {
@@ -119,6 +122,27 @@ SpritePtr Assets::WhiteSprite() {
         c.white = sprite;
     }
     return c.white;
+}
+
+SpritePtr Assets::GreyscaleSprite(const SpritePtr& sprite) {
+    if (!sprite || !sprite->texture) return nullptr;
+    auto& c = TheCache();
+    auto& slot = c.greySprites[sprite.get()];
+    if (slot.first.lock() == sprite) return slot.second;
+    slot.first = sprite;
+    slot.second = nullptr;
+    // Pictures made in memory (text, generated pixels) have no file to make a grey copy from.
+    const std::string& file = sprite->texture->path();
+    std::error_code error;
+    if (file.empty() || !std::filesystem::is_regular_file(file, error)) return nullptr;
+    auto it = c.greyTextures.find(file);
+    if (it == c.greyTextures.end())
+        it = c.greyTextures.emplace(file, Engine::Current().renderer().LoadGreyscaleTexture(file)).first;
+    if (!it->second) return nullptr;
+    auto grey = std::make_shared<Sprite>(*sprite);
+    grey->texture = it->second;
+    slot.second = grey;
+    return grey;
 }
 
 void Assets::Clear() {

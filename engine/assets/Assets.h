@@ -31,6 +31,9 @@ class Assets {
     static SpritePtr LoadSprite(const std::filesystem::path& path, float pixelsPerUnit = 100,
                                 std::array<float, 4> border = {0, 0, 0, 0});
     static std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& path);
+    // The same sprite over a desaturated copy of its picture (cached); none when the renderer cannot
+    // make one or the picture has no file (text, pixels made in memory).
+    static SpritePtr GreyscaleSprite(const SpritePtr& sprite);
     // A 1x1 white sprite, for plain coloured quads.
     static SpritePtr WhiteSprite();
     static std::filesystem::path Resolve(const std::filesystem::path& path);

@@ -20,6 +20,11 @@ class IRenderer {
 
     // Null (and an error logged naming the file) when the file cannot be read.
     virtual std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& path) = 0;
+    // A grey-scale copy of a picture file (each pixel's luminance, alpha kept); null when this renderer
+    // cannot make one.
+    virtual std::shared_ptr<Texture> LoadGreyscaleTexture(const std::filesystem::path& path) {
+        return nullptr;
+    }
     // A texture from RGBA pixels (row-major, top row first, 0xRRGGBBAA).
     virtual std::shared_ptr<Texture> CreateTexture(int width, int height,
                                                    const std::vector<std::uint32_t>& rgba) = 0;

@@ -97,16 +97,19 @@ void Graphic::SetLayoutDirty() const {
     if (auto* rt = rectTransform()) rt->MarkLayoutDirty();
 }
 
+Color Graphic::Desaturate(Color c, float amount) {
+    float g = Mathf::Clamp01(amount);
+    if (g <= 0) return c;
+    // No shader to desaturate with: move towards a dimmed grey of the same brightness.
+    float lum = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) * 0.75f;
+    c.r += (lum - c.r) * g;
+    c.g += (lum - c.g) * g;
+    c.b += (lum - c.b) * g;
+    return c;
+}
+
 Color Graphic::FinalColor(float inheritedAlpha) const {
-    Color c = color * tint_;
-    float g = Mathf::Clamp01(greyscale);
-    if (g > 0) {
-        // No shader to desaturate with: move towards a dimmed grey of the same brightness.
-        float lum = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) * 0.75f;
-        c.r += (lum - c.r) * g;
-        c.g += (lum - c.g) * g;
-        c.b += (lum - c.b) * g;
-    }
+    Color c = Desaturate(color * tint_, greyscale);
     c.a *= inheritedAlpha;
     return c;
 }

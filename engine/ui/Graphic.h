@@ -15,10 +15,10 @@ class RectTransform;
 struct UiDrawContext {
     IRenderer& renderer;
     Affine2D localToScreen;
-    float rotation = 0;     // degrees, counter-clockwise
-    Vec2 scale{1, 1};       // local units to screen pixels, per axis
-    float alpha = 1;        // product of the canvas groups above
-    float canvasScale = 1;  // the root canvas's scale factor
+    float rotation = 0;             // degrees, counter-clockwise
+    Vec2 scale{1, 1};               // local units to screen pixels, per axis
+    float alpha = 1;                // product of the canvas groups above
+    float canvasScale = 1;          // the root canvas's scale factor
     RectTransform* rect = nullptr;  // the graphic's rectangle (laid out already)
     Rect localRect{};               // its local rectangle, relative to the pivot
 
@@ -54,6 +54,8 @@ class Graphic : public Component {
 
     // The colour drawn: colour x the selectable's tint, greyed as asked, with the inherited alpha.
     Color FinalColor(float inheritedAlpha) const;
+    // The colour pulled towards a dimmed grey of its own brightness by `amount` (0..1).
+    static Color Desaturate(Color c, float amount);
     // Set by a selectable (button look); white when none.
     void SetTint(Color tint) { tint_ = tint; }
     Color tint() const { return tint_; }

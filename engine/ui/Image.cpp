@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Assets.h"
+#include "engine/ui/GreyscaleEffect.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -48,6 +50,31 @@ void Image::Draw(const UiDrawContext& c) {
             r = {r.x, r.y + (r.h - h) * 0.5f, r.w, h};
         }
     }
+    float grey = greyscaleEffect_ ? greyscaleEffect_->Amount() : 0.0f;
+    if (grey <= 0) return DrawShape(c, r, col);
+    SpritePtr greySprite = Assets::GreyscaleSprite(sprite_);
+    if (!greySprite) {
+        // No picture to make grey (a flat colour, a picture made in memory): grey the colour.
+        return DrawShape(c, r, Graphic::Desaturate(col, grey));
+    }
+    // The grey copy over the picture: fully grey at strength 1.
+    if (grey < 1) DrawShape(c, r, col);
+    std::swap(sprite_, greySprite);
+    Color greyColor = col;
+    greyColor.a *= grey;
+    DrawShape(c, r, greyColor);
+    std::swap(sprite_, greySprite);
+}
+
+void Image::OnCloned(const CloneMap& map) {
+    greyscaleEffect_.Remap(map);
+}
+
+void Image::SetGreyscaleEffect(GreyscaleEffect* effect) {
+    greyscaleEffect_.Reset(effect);
+}
+
+void Image::DrawShape(const UiDrawContext& c, const Rect& r, Color col) {
     switch (type) {
         case Type::Simple:
             DrawSimple(c, r, col);

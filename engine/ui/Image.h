@@ -2,9 +2,12 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+class GreyscaleEffect;
 
 // A sprite (or a flat colour when it has none) drawn over its rectangle: stretched (Simple), as a
 // nine-slice using the sprite's border (Sliced), or partly, by fillAmount (Filled: horizontal, vertical
@@ -39,7 +42,13 @@ class Image : public Graphic {
     float PreferredSize(int axis) const override;
     void Draw(const UiDrawContext& context) override;
 
+    // The grey-out effect on this object (it registers itself while enabled).
+    void SetGreyscaleEffect(GreyscaleEffect* effect);
+    GreyscaleEffect* greyscaleEffect() const { return greyscaleEffect_.Get(); }
+    void OnCloned(const CloneMap& map) override;
+
   private:
+    void DrawShape(const UiDrawContext& c, const Rect& r, Color tint);
     void DrawSimple(const UiDrawContext& c, const Rect& r, Color tint);
     void DrawSliced(const UiDrawContext& c, const Rect& r, Color tint);
     void DrawFilled(const UiDrawContext& c, const Rect& r, Color tint);
@@ -48,6 +57,7 @@ class Image : public Graphic {
     void RebuildRadialStrips();
 
     SpritePtr sprite_;
+    Ref<GreyscaleEffect> greyscaleEffect_;
     float fillAmount_ = 1;
     // Radial fill as column runs in 0..1 rectangle coordinates, cached until the fill changes.
     struct Strip {

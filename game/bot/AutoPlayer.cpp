@@ -15,7 +15,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/FakeAdScreen.h"
+#include "game/boosters/BoosterShopView.h"
 #include "game/camera/CameraDragHandler.h"
+#include "game/currency/ICurrencySystem.h"
 #include "game/level/flow/ILevelCompletionHandler.h"
 #include "game/level/items/CollectableObject.h"
 #include "game/level/items/CollectableObjectsList.h"
@@ -24,6 +26,11 @@
 #include "game/progression/SceneLoader.h"
 #include "game/progression/ThemeButton.h"
 #include "game/progression/ThemeLevelsUnlocker.h"
+#include "game/scenes/GameScenes.h"
+#include "game/ui/windows/CloseCurrentWindowButton.h"
+#include "game/ui/windows/IWindowsController.h"
+#include "game/ui/windows/OpenWindowButton.h"
+#include "game/ui/windows/Window.h"
 
 namespace game {
 using namespace engine;
@@ -51,8 +58,77 @@ Vec2 ScreenCentreOf(RectTransform& rt) {
 }
 }  // namespace
 
-AutoPlayer::AutoPlayer(IPointerInjector& pointers, int levelsToComplete, AdsMode ads, int stuckFrames)
-    : pointers_(pointers), target_(levelsToComplete), ads_(ads), stuckFrames_(stuckFrames) {}
+AutoPlayer::AutoPlayer(IPointerInjector& pointers, int levelsToComplete, AdsMode ads, int stuckFrames,
+                       bool shop)
+    : pointers_(pointers), target_(levelsToComplete), ads_(ads), stuckFrames_(stuckFrames), shop_(shop) {}
+
+bool AutoPlayer::CanPayForABooster() const {
+    auto* boosts = DiContainer::App().TryResolve<BoostDataList>();
+    auto* currencies = DiContainer::App().TryResolve<ICurrencySystem>();
+    if (!boosts || !currencies) return false;
+    for (const auto& b : *boosts)
+        if (b && b->Currency() && currencies->CanSpend(b->Currency().get(), b->Cost())) return true;
+    return false;
+}
+
+Window* AutoPlayer::OpenShop() {
+    auto* windows = Service<IWindowsController>();
+    Window* shop = windows ? windows->GetWindowInstance(ShopWindowData().get()) : nullptr;
+    bool open = shop && shop->IsOpened() && shop->gameObject().activeInHierarchy();
+    shopFrames_ = open ? shopFrames_ + 1 : 0;
+    return open && shopFrames_ > 30 ? shop : nullptr;
+}
+
+bool AutoPlayer::PlayShop() {
+    if (!shop_ || shopDone_) return false;
+    Window* shop = OpenShop();
+    if (!shop) {
+        if (shopFrames_ > 0) return true;  // opening
+        for (auto* button : FindAll<OpenWindowButton>())
+            if (button->_window == ShopWindowData())
+                if (auto* b = button->gameObject().GetComponent<Button>(); b && b->IsInteractable()) {
+                    TapButton(*b);
+                    cooldown_ = 20;
+                    return true;
+                }
+        shopDone_ = true;  // no shop in this menu
+        return false;
+    }
+    idleFrames_ = 0;
+    auto entries = shop->gameObject().GetComponentsInChildren<BoosterShopView>();
+    if (!bought_) {
+        BoosterShopView* cheapest = nullptr;
+        for (auto* e : entries) {
+            auto* buy = e->_buyButton.Get();
+            if (buy && buy->gameObject().activeInHierarchy() && buy->IsInteractable() &&
+                (!cheapest || e->_targetBooster->Cost() < cheapest->_targetBooster->Cost()))
+                cheapest = e;
+        }
+        bought_ = true;
+        if (cheapest) {
+            TapButton(*cheapest->_buyButton.Get());
+            cooldown_ = 20;
+            return true;
+        }
+    }
+    if (!tookFree_) {
+        tookFree_ = true;
+        for (auto* e : entries)
+            if (auto* video = e->_rvButton.Get(); video && video->gameObject().activeInHierarchy()) {
+                if (auto* b = video->ConnectedButton()) TapButton(*b);
+                cooldown_ = 20;
+                return true;
+            }
+    }
+    for (auto* close : shop->gameObject().GetComponentsInChildren<CloseCurrentWindowButton>())
+        if (auto* b = close->gameObject().GetComponent<Button>()) {
+            TapButton(*b);
+            cooldown_ = 30;
+            break;
+        }
+    shopDone_ = true;
+    return true;
+}
 
 void AutoPlayer::TapButton(Button& button) {
     if (auto* rt = button.gameObject().GetComponent<RectTransform>()) StartTap(ScreenCentreOf(*rt));
@@ -181,6 +257,8 @@ void AutoPlayer::Update() {
         scene_ = engine.ActiveSceneName();
         levelFinishedSeen_ = false;
         idleFrames_ = 0;
+        shopDone_ = bought_ = tookFree_ = false;
+        shopFrames_ = 0;
     }
     // Every frame counts, mid-gesture ones too: a bot that drags for ever without a pick is stuck.
     if (++idleFrames_ > stuckFrames_) {
@@ -220,6 +298,7 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::PlayMenu() {
+    if (PlayShop()) return;
     auto unlockers = FindAll<ThemeLevelsUnlocker>();
     ThemeButton* best = nullptr;
     for (auto& ref : unlockers.front()->Views())
@@ -250,6 +329,16 @@ bool AutoPlayer::WinWindowReady() {
 bool AutoPlayer::TapWinWindow() {
     if (!WinWindowReady()) return false;
     auto* c = WinWindowButton();
+    // Shopping: to the menu once a booster can be paid for.
+    if (shop_ && CanPayForABooster())
+        if (auto* window = c->gameObject().GetComponentInParent<Window>())
+            for (auto* menu : window->gameObject().GetComponentsInChildren<LoadMenuButton>())
+                if (auto* b = menu->gameObject().GetComponent<Button>(); b && b->IsInteractable()) {
+                    TapButton(*b);
+                    cooldown_ = 30;
+                    windowFrames_ = 0;
+                    return true;
+                }
     StartTap(ScreenCentreOf(*c->gameObject().GetComponent<RectTransform>()));
     cooldown_ = 30;
     windowFrames_ = 0;
@@ -257,6 +346,13 @@ bool AutoPlayer::TapWinWindow() {
 }
 
 void AutoPlayer::PlayLevel() {
+    // The shop pop-up a booster button opened: the bot does not shop in a level.
+    if (Window* shop = OpenShop()) {
+        for (auto* close : shop->gameObject().GetComponentsInChildren<CloseCurrentWindowButton>())
+            if (auto* b = close->gameObject().GetComponent<Button>()) TapButton(*b);
+        cooldown_ = 30;
+        return;
+    }
     auto* list = Service<CollectableObjectsList>();
     auto* completion = Service<ILevelCompletionHandler>();
     if (completion && completion->IsFinished()) {

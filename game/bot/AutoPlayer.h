@@ -25,8 +25,10 @@ class AutoPlayer : public engine::Component {
   public:
     // Deterministic for a given --seed: it draws no random numbers of its own. `ads` says how it
     // answers a rewarded video: watch it to the end, or close it early.
+    // With `shop` it goes to the menu once it can pay for a booster, buys the cheapest it can pay for in
+    // the shop and takes one by video where the free offer is open.
     AutoPlayer(engine::IPointerInjector& pointers, int levelsToComplete, AdsMode ads = AdsMode::Watch,
-               int stuckFrames = STUCK_FRAMES);
+               int stuckFrames = STUCK_FRAMES, bool shop = false);
 
     int LevelsCompleted() const { return completed_; }
 
@@ -42,6 +44,11 @@ class AutoPlayer : public engine::Component {
     void PlayLevel();
     // Closes an interstitial; watches or closes a rewarded video. True while a screen is up.
     bool PlayAdvert();
+    // The shop window, when it is open and its opening has settled.
+    class Window* OpenShop();
+    // Shopping in the menu; false once it is done for this visit.
+    bool PlayShop();
+    bool CanPayForABooster() const;
     void TapButton(engine::Button& button);
     void PlayMenu();
     bool TapWinWindow();
@@ -59,6 +66,9 @@ class AutoPlayer : public engine::Component {
     int target_;
     AdsMode ads_;
     int stuckFrames_;
+    bool shop_;
+    bool shopDone_ = false, bought_ = false, tookFree_ = false;
+    int shopFrames_ = 0;
     int completed_ = 0;
 
     Gesture gesture_ = Gesture::None;

@@ -15,12 +15,16 @@ class ConfigLoader {
   public:
     static constexpr const char* CURRENCIES_FILE = "config/Currencies.json";
     static constexpr const char* ADS_FILE = "config/Ads.json";
+    static constexpr const char* BOOSTERS_FILE = "config/Boosters.json";
 
     // The interface pictures a config may name: those of ui.json.
     static std::set<std::string> UiPictureNames(const UiPictures& pictures);
 
     static CurrencyConfig LoadCurrencies(const std::filesystem::path& dir,
                                          const std::set<std::string>& pictures, ContentProblems& problems);
+    // Each booster's price is paid in one of `currencies`.
+    static BoosterConfig LoadBoosters(const std::filesystem::path& dir, const std::set<std::string>& pictures,
+                                      const CurrencyConfig& currencies, ContentProblems& problems);
     static AdConfig LoadAds(const std::filesystem::path& dir, ContentProblems& problems);
 };
 

@@ -165,6 +165,8 @@ std::optional<GameContent> ContentLoader::Load(const fs::path& dir, ContentProbl
     if (auto ui = ReadUiArt(dir, &media, problems)) content.uiPictures = std::move(*ui);
     content.currencies =
         ConfigLoader::LoadCurrencies(dir, ConfigLoader::UiPictureNames(content.uiPictures), problems);
+    content.boosters = ConfigLoader::LoadBoosters(dir, ConfigLoader::UiPictureNames(content.uiPictures),
+                                                  content.currencies, problems);
     content.ads = ConfigLoader::LoadAds(dir, problems);
 
     Listing listing;

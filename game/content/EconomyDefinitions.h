@@ -29,6 +29,37 @@ struct CurrencyConfig {
     }
 };
 
+// One booster kind as configured in config/Boosters.json. `icon` names an interface picture.
+struct BoosterDefinition {
+    std::string name;  // the asset's own name
+    std::string id;
+    int defaultValue = 0;
+    std::string icon;
+    int costInShop = 300;
+    std::string currency;
+    std::string nameReadable;
+    std::string description;
+};
+
+// The settings the level's booster module carries (seconds and counts).
+struct BoostInstallerDefinition {
+    float duration = 1;
+    float afterCollectingDelay = 1;
+    int minMagnetItemsCount = 3;
+    int maxMagnetItemsCount = 5;
+    float compassDuration = 15;
+    float getItemDelay = 0.5f;
+    float showDuration = 0.3f;
+};
+
+// config/Boosters.json: the booster kinds in shop order, the level's booster settings and the least
+// time between two free boosters for a rewarded video.
+struct BoosterConfig {
+    std::vector<BoosterDefinition> boosters;
+    BoostInstallerDefinition installer;
+    float minDelayBetweenRvInSec = 900;
+};
+
 // One advert backend as configured in config/Ads.json (whole seconds).
 struct AdProviderDefinition {
     int startupShowDelay = 0;

@@ -96,6 +96,7 @@ struct GameContent {
     std::vector<LevelDefinition> levels;  // every level file named by a theme, in theme order
     UiPictures uiPictures;
     CurrencyConfig currencies;
+    BoosterConfig boosters;
     AdConfig ads;
     const LevelDefinition* FindLevel(const std::string& file) const {
         for (auto& l : levels)

@@ -1,11 +1,15 @@
 #include "game/events/EconomyEvents.h"
 
+#include "game/boosters/BoostersHandler.h"
 #include "game/currency/ICurrencySystem.h"
 #include "game/events/GameEvents.h"
 
 namespace game {
 
-EconomyEvents::EconomyEvents(ICurrencySystem& currencies) {
+EconomyEvents::EconomyEvents(ICurrencySystem& currencies, BoostersHandler& boosters) {
+    _subscriptions.push_back(boosters.OnCountChanged.Subscribe([&boosters](const std::string& id) {
+        GameEvents::Emit("booster_changed", {{"booster", id}, {"count", boosters.GetBoostCount(id)}});
+    }));
     for (auto& [id, currency] : currencies.Currencies()) {
         Currency* c = currency.get();
         _last[id] = c->Value();

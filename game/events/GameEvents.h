@@ -9,7 +9,8 @@ namespace game {
 // "frame" and "event". Outside checks read it, so names and members are a contract:
 //   scene_loaded {scene}, object_collected {id, kind, collected, total}, level_completed {theme, level},
 //   window_opened {window}, analytics {name, value}, error {message},
-//   currency_changed {currency, amount, delta}, ad {name, type, placement[, reason][, reward]}.
+//   currency_changed {currency, amount, delta}, ad {name, type, placement[, reason][, reward]},
+//   booster_changed {booster, count}, window_closed {window}.
 class GameEvents {
   public:
     // "-" writes to stdout. Every error logged from now on is also an "error" event. False (see Failure)

@@ -3,6 +3,7 @@
 
 #include "game/save/SaveableData.h"
 #include "game/save/StringIntMap.h"
+#include "game/support/DateTimeExtension.h"
 
 namespace game {
 
@@ -16,6 +17,14 @@ class BoosterSaveData : public SaveableData {
 
     StringIntMap BoosterCounts;
     std::string LastRvDate;
+
+    // When a booster was last granted for a rewarded video; writing it saves.
+    void SaveLastRvDate(DateTime date) {
+        LastRvDate = DateTimeExtension::ToDateString(date);
+        Save();
+    }
+    // The empty date (none yet) reads as the earliest date.
+    DateTime GetLastRvDate() const { return DateTimeExtension::ToDateTime(LastRvDate); }
 
     template <class Self, class Visitor>
     static void Fields(Self& self, Visitor&& visit) {

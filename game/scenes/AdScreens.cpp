@@ -52,6 +52,16 @@ SceneObject* BuildFakeAdScreenTemplate(SceneObject* holder) {
     root->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
     auto* screen = root->AddComponent<FakeAdScreen>();
 
+    // The banner first: the full-screen adverts cover it.
+    auto* banner = UiFactory::CreateImage("Banner", rootRect, Color::White(), UiArt::Get("ad_banner"));
+    banner->rectTransform()->SetAnchors({0, 0}, {1, 0});
+    banner->rectTransform()->SetPivot({0.5f, 0});
+    banner->rectTransform()->SetSizeDelta({0, 150});
+    banner->rectTransform()->SetAnchoredPosition({0, 0});
+    screen->_closeBannerButton = CloseButton(*banner->rectTransform(), 64);
+    banner->gameObject().SetActive(false);
+    screen->_fakeBanner = &banner->gameObject();
+
     RectTransform* safe = nullptr;
     auto* inter = FullScreenAdvert(*rootRect, "Interstitial", "ad_interstitial", "Advert", safe);
     screen->_fakeInterstitialScreen = &inter->gameObject();
@@ -63,25 +73,17 @@ SceneObject* BuildFakeAdScreenTemplate(SceneObject* holder) {
     auto* countdown = UiFactory::CreateText("Countdown", safe, "Reward in 3", 56, Color::White());
     countdown->SetBold(true);
     countdown->raycastTarget = false;
-    countdown->rectTransform()->Place({0.5f, 0}, {800, 100}, {0, 260});
+    countdown->rectTransform()->Place({0.5f, 0}, {800, 100}, {0, 330});
     screen->_rvCountdownText = countdown;
     auto* reward = UiFactory::CreateButton("Reward Button", safe, "Get reward", {560, 150}, Color::White());
     if (auto* img = reward->gameObject().GetComponent<Image>()) {
         img->SetSprite(UiArt::Get("button_green"));
         img->type = Image::Type::Sliced;
     }
-    reward->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0}, {560, 150}, {0, 260});
+    reward->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0}, {560, 150}, {0, 330});
     reward->gameObject().SetActive(false);
     screen->_rewardRvButton = reward;
 
-    auto* banner = UiFactory::CreateImage("Banner", rootRect, Color::White(), UiArt::Get("ad_banner"));
-    banner->rectTransform()->SetAnchors({0, 0}, {1, 0});
-    banner->rectTransform()->SetPivot({0.5f, 0});
-    banner->rectTransform()->SetSizeDelta({0, 150});
-    banner->rectTransform()->SetAnchoredPosition({0, 0});
-    screen->_closeBannerButton = CloseButton(*banner->rectTransform(), 64);
-    banner->gameObject().SetActive(false);
-    screen->_fakeBanner = &banner->gameObject();
     return root;
 }
 

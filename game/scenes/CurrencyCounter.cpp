@@ -22,6 +22,8 @@ CurrencyView* BuildCurrencyCounter(RectTransform& parent, const std::string& nam
     if (!currency) return nullptr;
     const Vec2 size{250, 88};
     auto* pill = UiFactory::CreateImage(name, &parent, Color::Rgb(30, 24, 18, 190), UiArt::Get("panel"));
+    // Woken once configured, also under an active parent.
+    pill->gameObject().SetActive(false);
     pill->type = Image::Type::Sliced;
     pill->pixelsPerUnitMultiplier = 2;
     pill->raycastTarget = false;
@@ -38,6 +40,7 @@ CurrencyView* BuildCurrencyCounter(RectTransform& parent, const std::string& nam
     view->_currencyData = std::move(currency);
     view->_currencyIcon = icon;
     view->_currencyText = amount;
+    pill->gameObject().SetActive(true);
     return view;
 }
 

@@ -4,6 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "game/ads/AdProviders.h"
+#include "game/ads/RvBoosterHandler.h"
+#include "game/boosters/BoostInstallers.h"
+#include "game/boosters/BoostersHandler.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/currency/CurrencyInstaller.h"
 #include "game/currency/ICurrencySystem.h"
@@ -37,6 +40,35 @@ CurrencyDataPtr FindCurrency(const CurrencyDataList& list, const std::string& id
     for (auto& c : list)
         if (c->Id() == id) return c;
     return nullptr;
+}
+
+BoostDataList MakeBoosts(const BoosterConfig& config, const CurrencyDataList& currencies) {
+    BoostDataList list;
+    for (const auto& b : config.boosters) {
+        auto data = std::make_shared<BoostData>();
+        data->_name = b.name;
+        data->_id = b.id;
+        data->DefaultValue = b.defaultValue;
+        data->Icon = UiArt::Get(b.icon);
+        data->_costInShop = b.costInShop;
+        data->_targetCurrency = FindCurrency(currencies, b.currency);
+        data->_nameReadable = b.nameReadable;
+        data->_description = b.description;
+        list.push_back(data);
+    }
+    return list;
+}
+
+std::shared_ptr<BoostInstaller> MakeBoostInstaller(const BoostInstallerDefinition& d) {
+    auto installer = std::make_shared<BoostInstaller>();
+    installer->_duration = d.duration;
+    installer->_afterCollectingDelay = d.afterCollectingDelay;
+    installer->_minMagnetItemsCount = d.minMagnetItemsCount;
+    installer->_maxMagnetItemsCount = d.maxMagnetItemsCount;
+    installer->_compassDuration = d.compassDuration;
+    installer->_getItemDelay = d.getItemDelay;
+    installer->_showDuration = d.showDuration;
+    return installer;
 }
 }  // namespace
 
@@ -85,16 +117,23 @@ bool GameApp::InstallEconomy() {
                          FindCurrency(currencies, content_.currencies.ticketCurrency)};
     CurrencyInstaller currencyInstaller(currencies, roles);
     app.Install(currencyInstaller);
+    BoostCounterInstaller boostCounter(MakeBoosts(content_.boosters, currencies));
+    app.Install(boostCounter);
+    GetBoosterByRvInstaller freeBoosters;
+    freeBoosters._minDelayBetweenRvInSec = content_.boosters.minDelayBetweenRvInSec;
+    app.Install(freeBoosters);
+    // The level scenes install it with their own modules.
+    app.Bind<BoostInstaller>().FromInstance(MakeBoostInstaller(content_.boosters.installer));
     auto* currencySystem = app.Resolve<ICurrencySystem>();
-    if (!currencySystem) return false;
-    economyEvents_ = std::make_unique<EconomyEvents>(*currencySystem);
+    auto* boosters = app.Resolve<BoostersHandler>();
+    if (!currencySystem || !boosters) return false;
+    economyEvents_ = std::make_unique<EconomyEvents>(*currencySystem, *boosters);
     return true;
 }
 
 bool GameApp::Start() {
     if (options_.seedGiven) Random::SeedGame(options_.seed);
     saver_.Initialize();
-    GameTemplates templates = BuildTemplates();
     LevelsContainer container = MakeLevelsContainer(content_);
     for (auto& theme : container.Themes)
         if (!theme.PreviewFile.empty()) theme.Preview = engine::Assets::LoadSprite(theme.PreviewFile);
@@ -102,6 +141,8 @@ bool GameApp::Start() {
     auto& app = engine::DiContainer::App();
     app.Bind<GameSaver>().FromInstance(saver_);
     if (!InstallEconomy()) return false;
+    // Built once the economy is bound: the shop window lists the boosters.
+    GameTemplates templates = BuildTemplates();
     InstallAds(templates);
     LevelLoaderInstaller loaderInstaller(container, templates.curtain.Get());
     app.Install(loaderInstaller);
@@ -111,7 +152,8 @@ bool GameApp::Start() {
     sceneReports_ = RegisterGameScenes(engine_, content_, templates);
     if (options_.autoplay >= 0 && options_.botPointers) {
         auto* botObject = engine_.PersistentScene().CreateObject("Auto Player");
-        bot_.Reset(botObject->AddComponent<AutoPlayer>(*options_.botPointers, options_.autoplay, options_.ads));
+        bot_.Reset(botObject->AddComponent<AutoPlayer>(*options_.botPointers, options_.autoplay, options_.ads,
+                                                       AutoPlayer::STUCK_FRAMES, options_.botShop));
     }
     if (!options_.startLevel.empty()) {
         const LevelDefinition* level = content_.FindLevel(options_.startLevel);

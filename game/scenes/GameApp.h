@@ -33,6 +33,7 @@ class GameApp {
         AdsMode ads = AdsMode::Watch;
         // The substitute advert screens answer by themselves (a headless run nobody plays).
         bool adsAnswerThemselves = false;
+        bool botShop = false;  // the bot shops for boosters in the menu
     };
 
     GameApp(engine::Engine& engine, GameSaver& saver, GameContent content, Options options);

@@ -28,11 +28,16 @@ struct GameTemplates {
     engine::Ref<engine::SceneObject> themeButton;
     engine::Ref<engine::SceneObject> winWindow;
     engine::Ref<engine::SceneObject> adScreen;
+    engine::Ref<engine::SceneObject> shopWindow;
 };
 
 // The level's win window (its template lives with the other templates).
 std::shared_ptr<const WindowData> WinWindowData();
 engine::SceneObject* BuildWinWindowTemplate(engine::SceneObject* holder);
+// The shop pop-up: one entry per booster (name, icon, count, price, buy or free-by-video button).
+// The menu's shop button opens it, and so does a booster button with none left.
+std::shared_ptr<const WindowData> ShopWindowData();
+engine::SceneObject* BuildShopWindowTemplate(engine::SceneObject* holder);
 // The substitute advert screens (FakeAdScreen): interstitial, rewarded video, banner.
 engine::SceneObject* BuildFakeAdScreenTemplate(engine::SceneObject* holder);
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/analytics/PercentAnalyticSender.h"
+#include "game/boosters/BoostInstallers.h"
 #include "game/camera/CameraDragHandler.h"
 #include "game/camera/CameraOffsetSettings.h"
 #include "game/camera/CameraZoomHandler.h"
@@ -127,7 +128,11 @@ void BuildLevelScene(Scene& scene, const LevelDefinition& level) {
     LevelInstaller installer;
     // The windows controller, so the level end opens its win window.
     WindowsManagerInstaller windows;
-    DiContainer& ctx = DiContainer::CreateSceneContext(scene, {&progression, &installer, &windows});
+    // The boosters' settings as configured (the defaults when the app carries none).
+    BoostInstaller defaultBoosters;
+    BoostInstaller* boosters = DiContainer::App().TryResolve<BoostInstaller>();
+    DiContainer& ctx = DiContainer::CreateSceneContext(
+        scene, {&progression, &installer, &windows, boosters ? boosters : &defaultBoosters});
 
     // Everything is built under an inactive root and injected once all of it is bound, so no
     // component wakes before its services exist.

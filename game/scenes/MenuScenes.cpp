@@ -24,6 +24,9 @@
 #include "game/scenes/UiArt.h"
 #include "game/ui/tweens/CanvasGroupFadeTween.h"
 #include "game/ui/tweens/ChangeScaleTween.h"
+#include "game/ui/windows/ButtonPressAnimation.h"
+#include "game/ui/windows/OpenWindowButton.h"
+#include "game/ui/windows/WindowsManagerInstaller.h"
 
 namespace game {
 using namespace engine;
@@ -125,6 +128,9 @@ SceneObject* BuildThemeButton(SceneObject* holder) {
 GameTemplates BuildTemplates() {
     GameTemplates t;
     auto& persistent = Engine::Current().PersistentScene();
+    // Originals are never injected (their copies are, from the container that makes them).
+    auto initializer = std::move(persistent.componentInitializer);
+    persistent.componentInitializer = nullptr;
     auto* holder = persistent.CreateObject("Templates");
     holder->SetActive(false);  // originals never wake; their copies do
     t.holder = holder;
@@ -132,6 +138,8 @@ GameTemplates BuildTemplates() {
     t.themeButton = BuildThemeButton(holder);
     t.winWindow = BuildWinWindowTemplate(holder);
     t.adScreen = BuildFakeAdScreenTemplate(holder);
+    t.shopWindow = BuildShopWindowTemplate(holder);
+    persistent.componentInitializer = std::move(initializer);
     return t;
 }
 
@@ -143,7 +151,9 @@ void BuildLaunchScene(Scene& scene) {
 }
 
 void BuildMenuScene(Scene& scene, const GameTemplates& templates) {
-    DiContainer::CreateSceneContext(scene);
+    // The windows controller, for the shop.
+    WindowsManagerInstaller windows;
+    DiContainer::CreateSceneContext(scene, {&windows});
     auto* cam = scene.CreateObject("Main Camera");
     cam->AddComponent<Camera>()->backgroundColor = UiArt::Backdrop;
 
@@ -162,8 +172,8 @@ void BuildMenuScene(Scene& scene, const GameTemplates& templates) {
     auto* scroll = UiFactory::CreateScrollView("Themes", root, false, true);
     auto* scrollRect = scroll->gameObject().GetComponent<RectTransform>();
     scrollRect->SetAnchors({0, 0}, {1, 1});
-    // Room below the themes for the banner.
-    scrollRect->SetOffsetMin({60, 240});
+    // Room below the themes for the shop button and the banner.
+    scrollRect->SetOffsetMin({60, 400});
     scrollRect->SetOffsetMax({-60, -360});
     if (auto* img = scroll->gameObject().GetComponent<Image>()) img->color = Color::Clear();
     auto* content = scroll->content.Get();
@@ -175,6 +185,25 @@ void BuildMenuScene(Scene& scene, const GameTemplates& templates) {
     fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
 
     scene.CreateObject("Banner")->AddComponent<OpenBannerOnStart>()->_placement = "Menu";
+    // The shop button sits above the banner while it shows.
+    auto* bottom = UiFactory::CreateRect("Bottom Bar", root);
+    bottom->SetAnchors({0, 0}, {1, 0});
+    bottom->SetPivot({0.5f, 0});
+    bottom->SetSizeDelta({0, 200});
+    bottom->gameObject().AddComponent<ChangePositionByBanner>()->_defaultPosition = 20;
+    auto* shop = UiFactory::CreateButton("Shop Button", bottom, "Shop", {460, 150}, Color::White());
+    shop->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {460, 150});
+    if (auto* img = shop->gameObject().GetComponent<Image>()) {
+        img->SetSprite(UiArt::Get("button_green"));
+        img->type = Image::Type::Sliced;
+    }
+    if (auto* label = shop->gameObject().FindInChildren("Label"))
+        if (auto* t = label->GetComponent<Text>()) {
+            t->SetFontSize(60);
+            t->SetBold(true);
+        }
+    shop->gameObject().AddComponent<ButtonPressAnimation>();
+    shop->gameObject().AddComponent<OpenWindowButton>()->_window = ShopWindowData();
 
     auto* unlocker = scene.CreateObject("Theme Levels Unlocker")->AddComponent<ThemeLevelsUnlocker>();
     unlocker->_parent = &content->gameObject();

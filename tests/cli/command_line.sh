@@ -6,7 +6,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 
 "$hog" --help >"$tmp/help" || fail "--help should exit 0"
-for opt in --headless --frames --size --screenshot --data-dir --seed --content --events --autoplay --validate-content --ads; do
+for opt in --headless --frames --size --screenshot --data-dir --seed --content --events --autoplay --validate-content --ads --bot-shop; do
     grep -q -- "$opt" "$tmp/help" || fail "--help does not list $opt"
 done
 
@@ -16,7 +16,7 @@ for bad in "--frames" "--frames x" "--size 10" "--size 0x100" "--size 16x16" "--
            "--whatever" "--autoplay -2" "--ads never" "--frames 3 --frames 4" "--demo ui --autoplay 1" \
            "--level levels/t0_l0.json --demo camera" "--validate-content --autoplay 1" \
            "--frames 0 --screenshot $tmp/x.png" "--level levels/none.json" "--level ../content/themes.json" \
-           "--content $tmp/no-such-folder"; do
+           "--content $tmp/no-such-folder" "--bot-shop"; do
     # shellcheck disable=SC2086
     "$hog" --headless --data-dir "$tmp/untouched" $bad >"$tmp/out" 2>"$tmp/err"; rc=$?
     [ "$rc" = 2 ] || fail "'$bad' should exit 2, got $rc"

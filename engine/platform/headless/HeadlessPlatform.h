@@ -11,6 +11,10 @@ namespace engine {
 class NullRenderer : public IRenderer {
   public:
     std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& path) override;
+    // Draws nothing, so a grey copy is the picture's size only.
+    std::shared_ptr<Texture> LoadGreyscaleTexture(const std::filesystem::path& path) override {
+        return LoadTexture(path);
+    }
     std::shared_ptr<Texture> CreateTexture(int width, int height,
                                            const std::vector<std::uint32_t>& rgba) override {
         return std::make_shared<Texture>(width, height, "pixels");

@@ -85,6 +85,35 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::filesystem::path& p
     return std::make_shared<SdlTexture>(tex, w, h, path.string());
 }
 
+std::shared_ptr<Texture> SdlRenderer::LoadGreyscaleTexture(const std::filesystem::path& path) {
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    if (!loaded) {
+        Log::Error("Cannot load texture " + path.string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) return nullptr;
+    SDL_LockSurface(surface);
+    // RGBA32 is the bytes R, G, B, A in memory on every machine.
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8* p = row + x * 4;
+            auto l = static_cast<Uint8>(std::lround(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]));
+            p[0] = p[1] = p[2] = l;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(tex, w, h, path.string() + "#grey");
+}
+
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(int width, int height,
                                                     const std::vector<std::uint32_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height) return nullptr;

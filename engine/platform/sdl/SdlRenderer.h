@@ -31,6 +31,7 @@ class SdlRenderer : public IRenderer {
     ~SdlRenderer() override;
 
     std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& path) override;
+    std::shared_ptr<Texture> LoadGreyscaleTexture(const std::filesystem::path& path) override;
     std::shared_ptr<Texture> CreateTexture(int width, int height,
                                            const std::vector<std::uint32_t>& rgba) override;
     std::shared_ptr<Texture> RenderText(const std::filesystem::path& font, int pixelSize,

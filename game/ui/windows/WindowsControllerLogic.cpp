@@ -104,8 +104,10 @@ void WindowsControllerLogic::CloseWindow(const WindowData* data) {
     Window* window = Existing(data);
     if (!window) return;
     engine::Ref<Window> alive(window);
+    bool wasOpen = window->IsOpened();
     window->Close(nullptr);
     EraseOpened(alive.Get());
+    if (wasOpen) GameEvents::Emit("window_closed", {{"window", data->name()}});
 }
 
 void WindowsControllerLogic::CloseWindows(const std::vector<const WindowData*>* windowsToClose) {

@@ -43,6 +43,11 @@ class RecordingRenderer : public engine::NullRenderer {
         ++depth;
     }
     void PopClip() override { --depth; }
+    // A grey copy tells itself apart by its path.
+    std::shared_ptr<engine::Texture> LoadGreyscaleTexture(const std::filesystem::path& path) override {
+        auto t = NullRenderer::LoadTexture(path);
+        return t ? std::make_shared<engine::Texture>(t->width(), t->height(), t->path() + "#grey") : nullptr;
+    }
     std::shared_ptr<engine::Texture> RenderText(const std::filesystem::path& font, int px,
                                                 const std::string& utf8) override {
         ++textRenders;

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <functional>
 
-#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/sdl/SdlBackend.h"
 #include "game/content/ContentLoader.h"
@@ -30,35 +30,41 @@ class ContentFixture : public ::testing::Test {
         fs::copy(SHIPPED / "sounds", dir / "sounds");
         fs::copy(SHIPPED / "art" / "ui" / "check.png", dir / "art" / "objects.png");  // 72x72
         fs::copy(SHIPPED / "art" / "ui" / "panel.png", dir / "art" / "maps" / "m.png");
-        atlas = {{"texture", "objects.png"},
-                 {"width", 72},
-                 {"height", 72},
-                 {"pixelsPerUnit", 100},
-                 {"sprites",
-                  {{"apple", {{"x", 0}, {"y", 0}, {"w", 36}, {"h", 36}, {"hull", {{0, 0}, {36, 0}, {18, 36}}}}},
-                   {"cup", {{"x", 36}, {"y", 0}, {"w", 36}, {"h", 36}}}}}};
-        level = {
-            {"name", "Kitchen"},
-            {"theme", 0},
-            {"level", 0},
-            {"map",
-             {{"picture", "art/maps/m.png"}, {"rect", {{"x", -10}, {"y", -15}, {"w", 20}, {"h", 30}}}}},
-            {"movementArea", {{"leftBottom", {-10, -15}}, {"rightTop", {10, 15}}}},
-            {"camera", {{"maxSize", 10}}},
-            {"segments", {{"columns", 2}, {"rows", 3}}},
-            {"settings", {{"MaxCountOnField", 5}}},
-            {"kinds", json::array({{{"Name", "Apple"}, {"Icon", "apple"}}})},
-            {"objects", json::array({{{"id", "a1"},
-                                      {"kind", "apple"},
-                                      {"picture", "apple"},
-                                      {"position", {1, 2}},
-                                      {"order", 20}}})},
-            {"decoys", json::array({{{"picture", "cup"}, {"position", {0, 0}}, {"order", 10}}})}};
+        atlas = {
+            {"texture", "objects.png"},
+            {"width", 72},
+            {"height", 72},
+            {"pixelsPerUnit", 100},
+            {"sprites",
+             {{"apple", {{"x", 0}, {"y", 0}, {"w", 36}, {"h", 36}, {"hull", {{0, 0}, {36, 0}, {18, 36}}}}},
+              {"cup", {{"x", 36}, {"y", 0}, {"w", 36}, {"h", 36}}}}}};
+        level = {{"name", "Kitchen"},
+                 {"theme", 0},
+                 {"level", 0},
+                 {"map",
+                  {{"picture", "art/maps/m.png"}, {"rect", {{"x", -10}, {"y", -15}, {"w", 20}, {"h", 30}}}}},
+                 {"movementArea", {{"leftBottom", {-10, -15}}, {"rightTop", {10, 15}}}},
+                 {"camera", {{"maxSize", 10}}},
+                 {"segments", {{"columns", 2}, {"rows", 3}}},
+                 {"settings", {{"MaxCountOnField", 5}}},
+                 {"kinds", json::array({{{"Name", "Apple"}, {"Icon", "apple"}}})},
+                 {"objects", json::array({{{"id", "a1"},
+                                           {"kind", "apple"},
+                                           {"picture", "apple"},
+                                           {"position", {1, 2}},
+                                           {"order", 20}}})},
+                 {"decoys", json::array({{{"picture", "cup"}, {"position", {0, 0}}, {"order", 10}}})}};
         themes = {{"themes", json::array({{{"name", "Kitchen"}, {"levels", {"levels/a.json"}}}})}};
         ui = json::parse(std::ifstream(SHIPPED / "art" / "ui" / "ui.json"));
         currencies = {{"_currencies", json::array({{{"_id", "Coins"}, {"_icon", "coin"}},
                                                    {{"_id", "Gems"}, {"_icon", "coin"}}})},
                       {"_softCurrency", "Coins"}};
+        boosters = {
+            {"_boostConfigs",
+             json::array(
+                 {{{"_id", "compass"}, {"Icon", "coin"}, {"_targetCurrency", "Coins"}, {"DefaultValue", 2}},
+                  {{"_id", "magnet"}, {"Icon", "coin"}, {"_targetCurrency", "Gems"}}})},
+            {"BoostInstaller", {{"_minMagnetItemsCount", 2}, {"_maxMagnetItemsCount", 4}}}};
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -69,7 +75,9 @@ class ContentFixture : public ::testing::Test {
         std::ofstream(dir / "art" / "ui" / "ui.json") << ui.dump();
         fs::create_directories(dir / "config");
         std::ofstream(dir / "config" / "Currencies.json") << currencies.dump();
-        fs::copy(SHIPPED / "config" / "Ads.json", dir / "config" / "Ads.json", fs::copy_options::skip_existing);
+        std::ofstream(dir / "config" / "Boosters.json") << boosters.dump();
+        fs::copy(SHIPPED / "config" / "Ads.json", dir / "config" / "Ads.json",
+                 fs::copy_options::skip_existing);
     }
     game::ContentProblems Load(const engine::IMediaDecoder* decoder = nullptr) {
         game::ContentProblems problems;
@@ -98,7 +106,7 @@ class ContentFixture : public ::testing::Test {
     }
 
     fs::path dir;
-    json atlas, level, themes, ui, currencies;
+    json atlas, level, themes, ui, currencies, boosters;
 };
 
 TEST_F(ContentFixture, ValidContentLoadsEveryField) {
@@ -115,6 +123,11 @@ TEST_F(ContentFixture, ValidContentLoadsEveryField) {
     EXPECT_EQ(l.MaxCountAtSegment, 2);  // default kept when absent
     EXPECT_EQ(content->themes[0].NextThemeUnlocksAfter, 3);
     EXPECT_EQ(content->uiPictures.at("panel").border, (std::array<float, 4>{44, 44, 44, 50}));
+    ASSERT_EQ(content->boosters.boosters.size(), 2u);
+    EXPECT_EQ(content->boosters.boosters[0].defaultValue, 2);
+    EXPECT_EQ(content->boosters.boosters[1].costInShop, 300);  // the default price
+    EXPECT_EQ(content->boosters.installer.maxMagnetItemsCount, 4);
+    EXPECT_EQ(content->boosters.minDelayBetweenRvInSec, 900);
 }
 
 // Coins take the level's currency and sit above every picture of the map unless the file says otherwise.
@@ -166,8 +179,10 @@ TEST_F(ContentFixture, EachKindOfProblemNamesFileAndField) {
         // shape and types
         {"missing field", [](auto& f) { f.level.erase("camera"); }, L, "camera", "missing"},
         {"unknown field", [](auto& f) { f.level["colour"] = 1; }, L, "colour", "unknown field"},
-        {"wrong type", [](auto& f) { f.level["segments"]["rows"] = "six"; }, L, "segments.rows", "whole number"},
-        {"object as a number", [](auto& f) { f.level["objects"][0] = 3; }, L, "objects[0]", "must be an object"},
+        {"wrong type", [](auto& f) { f.level["segments"]["rows"] = "six"; }, L, "segments.rows",
+         "whole number"},
+        {"object as a number", [](auto& f) { f.level["objects"][0] = 3; }, L, "objects[0]",
+         "must be an object"},
         // ranges
         {"count past 32 bits", [](auto& f) { f.level["settings"]["MaxCountOnField"] = 4294967297LL; }, L,
          "settings.MaxCountOnField", "got 4294967297"},
@@ -176,50 +191,72 @@ TEST_F(ContentFixture, EachKindOfProblemNamesFileAndField) {
         {"scale 0", [](auto& f) { f.level["objects"][0]["scale"] = 0; }, L, "objects[0].scale", "from 0.1"},
         {"scale past float", [](auto& f) { f.level["objects"][0]["scale"] = 1e39; }, L, "objects[0].scale",
          "got 1e+39"},
-        {"huge grid", [](auto& f) { f.level["segments"] = {{"columns", 64}, {"rows", 64}}; }, L, "segments",
-         "more than 1024 cells"},
+        {"huge grid",
+         [](auto& f) {
+             f.level["segments"] = {{"columns", 64}, {"rows", 64}};
+         },
+         L, "segments", "more than 1024 cells"},
         {"camera size 0", [](auto& f) { f.level["camera"]["maxSize"] = 0; }, L, "camera.maxSize", "from 1"},
         {"order above the picked layer", [](auto& f) { f.level["objects"][0]["order"] = 30000; }, L,
          "objects[0].order", "from 10 to 29999"},
         {"order used twice", [](auto& f) { f.level["decoys"][0]["order"] = 20; }, L, "decoys[0].order",
          "used by objects[0] too"},
-        {"object outside the map", [](auto& f) { f.level["objects"][0]["position"] = {40, 0}; }, L,
-         "objects[0].position", "outside the map"},
-        {"decoy outside the map", [](auto& f) { f.level["decoys"][0]["position"] = {0, -16}; }, L,
-         "decoys[0].position", "outside the map"},
+        {"object outside the map",
+         [](auto& f) {
+             f.level["objects"][0]["position"] = {40, 0};
+         },
+         L, "objects[0].position", "outside the map"},
+        {"decoy outside the map",
+         [](auto& f) {
+             f.level["decoys"][0]["position"] = {0, -16};
+         },
+         L, "decoys[0].position", "outside the map"},
         {"no objects", [](auto& f) { f.level["objects"] = json::array(); }, L, "objects", "from 1 to"},
-        {"kind without objects", [](auto& f) { f.level["kinds"].push_back({{"Name", "Cup"}, {"Icon", "cup"}}); },
+        {"kind without objects",
+         [](auto& f) {
+             f.level["kinds"].push_back({{"Name", "Cup"}, {"Icon", "cup"}});
+         },
          L, "kinds", "'cup' has no objects"},
         {"unknown kind", [](auto& f) { f.level["objects"][0]["kind"] = "cup"; }, L, "objects[0].kind",
          "not in kinds"},
-        {"missing sprite", [](auto& f) { f.level["objects"][0]["picture"] = "pear"; }, L, "objects[0].picture",
-         "does not exist in the atlas"},
-        {"listed elsewhere", [](auto& f) { f.level["level"] = 2; }, L, "theme", "lists the file as theme 0 level 0"},
-        {"theme without levels", [](auto& f) { f.themes["themes"][0]["levels"] = json::array(); }, "themes.json",
-         "themes[0].levels", "from 1 to"},
+        {"missing sprite", [](auto& f) { f.level["objects"][0]["picture"] = "pear"; }, L,
+         "objects[0].picture", "does not exist in the atlas"},
+        {"listed elsewhere", [](auto& f) { f.level["level"] = 2; }, L, "theme",
+         "lists the file as theme 0 level 0"},
+        {"theme without levels", [](auto& f) { f.themes["themes"][0]["levels"] = json::array(); },
+         "themes.json", "themes[0].levels", "from 1 to"},
         {"unlock after 0", [](auto& f) { f.themes["themes"][0]["NextThemeUnlocksAfter"] = 0; }, "themes.json",
          "themes[0].NextThemeUnlocksAfter", "from 1"},
         // paths
-        {"level path up and out", [](auto& f) { f.themes["themes"][0]["levels"] = {"../a.json"}; }, "themes.json",
-         "themes[0].levels[0]", "no '..'"},
-        {"absolute map", [](auto& f) { f.level["map"]["picture"] = "/etc/passwd"; }, L, "map.picture", "absolute"},
+        {"level path up and out", [](auto& f) { f.themes["themes"][0]["levels"] = {"../a.json"}; },
+         "themes.json", "themes[0].levels[0]", "no '..'"},
+        {"absolute map", [](auto& f) { f.level["map"]["picture"] = "/etc/passwd"; }, L, "map.picture",
+         "absolute"},
         {"level not JSON by name", [](auto& f) { f.themes["themes"][0]["levels"] = {"Menu"}; }, "themes.json",
          "themes[0].levels[0]", ".json level file"},
         {"missing level file", [](auto& f) { f.themes["themes"][0]["levels"] = {"levels/zz.json"}; },
          "levels/zz.json", "(file)", "no such file"},
         // coins and currencies
         {"coin paying nothing",
-         [](auto& f) { f.level["coins"] = {{{"id", "c1"}, {"position", {0, 0}}, {"amount", 0}}}; }, L,
-         "coins[0].amount", "from 1"},
+         [](auto& f) {
+             f.level["coins"] = {{{"id", "c1"}, {"position", {0, 0}}, {"amount", 0}}};
+         },
+         L, "coins[0].amount", "from 1"},
         {"coin off the map",
-         [](auto& f) { f.level["coins"] = {{{"id", "c1"}, {"position", {0, 99}}, {"amount", 5}}}; }, L,
-         "coins[0].position", "outside the map"},
+         [](auto& f) {
+             f.level["coins"] = {{{"id", "c1"}, {"position", {0, 99}}, {"amount", 5}}};
+         },
+         L, "coins[0].position", "outside the map"},
         {"coin with an object's id",
-         [](auto& f) { f.level["coins"] = {{{"id", "a1"}, {"position", {0, 0}}, {"amount", 5}}}; }, L,
-         "coins[0].id", "used again"},
+         [](auto& f) {
+             f.level["coins"] = {{{"id", "a1"}, {"position", {0, 0}}, {"amount", 5}}};
+         },
+         L, "coins[0].id", "used again"},
         {"coin rv flag not a bool",
-         [](auto& f) { f.level["coins"] = {{{"id", "c1"}, {"position", {0, 0}}, {"amount", 5}, {"rv", 1}}}; }, L,
-         "coins[0].rv", "true or false"},
+         [](auto& f) {
+             f.level["coins"] = {{{"id", "c1"}, {"position", {0, 0}}, {"amount", 5}, {"rv", 1}}};
+         },
+         L, "coins[0].rv", "true or false"},
         {"level paying an unknown currency", [](auto& f) { f.level["settings"]["Currency"] = "Pearls"; }, L,
          "settings.Currency", "not configured"},
         {"coin of an unknown currency",
@@ -231,15 +268,31 @@ TEST_F(ContentFixture, EachKindOfProblemNamesFileAndField) {
          "config/Currencies.json", "_currencies[1]._icon", "does not exist"},
         {"currency listed twice", [](auto& f) { f.currencies["_currencies"][1]["_id"] = "Coins"; },
          "config/Currencies.json", "_currencies[1]._id", "listed twice"},
-        {"capped currency without a cap", [](auto& f) { f.currencies["_currencies"][1]["_isInfinite"] = false; },
-         "config/Currencies.json", "_currencies[1]._maxCount", "cap of at least 1"},
+        {"capped currency without a cap",
+         [](auto& f) { f.currencies["_currencies"][1]["_isInfinite"] = false; }, "config/Currencies.json",
+         "_currencies[1]._maxCount", "cap of at least 1"},
         {"soft currency not listed", [](auto& f) { f.currencies["_softCurrency"] = "Pearls"; },
          "config/Currencies.json", "_softCurrency", "not in _currencies"},
-        {"currency colour out of range", [](auto& f) { f.currencies["_currencies"][0]["_textColor"] = {1, 2, 0, 1}; },
+        {"currency colour out of range",
+         [](auto& f) {
+             f.currencies["_currencies"][0]["_textColor"] = {1, 2, 0, 1};
+         },
          "config/Currencies.json", "_currencies[0]._textColor[1]", "from 0 to 1"},
+        {"booster paid in an unknown currency",
+         [](auto& f) { f.boosters["_boostConfigs"][1]["_targetCurrency"] = "Pearls"; },
+         "config/Boosters.json", "_boostConfigs[1]._targetCurrency", "not configured"},
+        {"booster without its picture", [](auto& f) { f.boosters["_boostConfigs"][0]["Icon"] = "none"; },
+         "config/Boosters.json", "_boostConfigs[0].Icon", "does not exist"},
+        {"booster listed twice", [](auto& f) { f.boosters["_boostConfigs"][1]["_id"] = "compass"; },
+         "config/Boosters.json", "_boostConfigs[1]._id", "listed twice"},
+        {"negative booster price", [](auto& f) { f.boosters["_boostConfigs"][0]["_costInShop"] = -5; },
+         "config/Boosters.json", "_boostConfigs[0]._costInShop", ""},
+        {"magnet range upside down",
+         [](auto& f) { f.boosters["BoostInstaller"]["_maxMagnetItemsCount"] = 1; }, "config/Boosters.json",
+         "BoostInstaller._maxMagnetItemsCount", "at least _minMagnetItemsCount"},
         // pictures and sounds
-        {"missing map file", [](auto& f) { f.level["map"]["picture"] = "art/maps/none.png"; }, L, "map.picture",
-         "no such file"},
+        {"missing map file", [](auto& f) { f.level["map"]["picture"] = "art/maps/none.png"; }, L,
+         "map.picture", "no such file"},
         {"map is text", [](auto&) {}, L, "map.picture", "not a PNG or JPEG",
          [](auto& f) { f.Replace("art/maps/m.png", "png"); }},
         {"map cut short", [](auto&) {}, L, "map.picture", "cut short",
@@ -257,13 +310,19 @@ TEST_F(ContentFixture, EachKindOfProblemNamesFileAndField) {
          }},
         {"texture of another size", [](auto& f) { f.atlas["width"] = 100; }, "art/objects.json", "texture",
          "is 72x72 pixels, but art/objects.json says 100x72"},
-        {"sprite outside its texture", [](auto& f) { f.atlas["sprites"]["cup"]["x"] = 50; }, "art/objects.json",
-         "sprites.cup", "does not fit the 72x72 texture"},
-        {"hull outside its sprite", [](auto& f) { f.atlas["sprites"]["apple"]["hull"][2] = {18, 40}; },
+        {"sprite outside its texture", [](auto& f) { f.atlas["sprites"]["cup"]["x"] = 50; },
+         "art/objects.json", "sprites.cup", "does not fit the 72x72 texture"},
+        {"hull outside its sprite",
+         [](auto& f) {
+             f.atlas["sprites"]["apple"]["hull"][2] = {18, 40};
+         },
          "art/objects.json", "sprites.apple.hull[2]", "outside the sprite"},
         {"interface picture missing", [](auto& f) { f.ui["pictures"].erase("slot"); }, "art/ui/ui.json",
          "pictures", "no picture 'slot'"},
-        {"insets wider than the picture", [](auto& f) { f.ui["pictures"]["panel"]["border"] = {100, 0, 100, 0}; },
+        {"insets wider than the picture",
+         [](auto& f) {
+             f.ui["pictures"]["panel"]["border"] = {100, 0, 100, 0};
+         },
          "art/ui/ui.json", "pictures.panel.border", "wider or taller"},
         {"missing sound", [](auto&) {}, "sounds/pick.wav", "(file)", "no such file",
          [](auto& f) { fs::remove(f.dir / "sounds/pick.wav"); }},
